@@ -1,0 +1,68 @@
+#pragma once
+// Content files (pictures, fonts, sounds) found by name in one resources
+// folder. Each picture is decoded once per run and cached; the decoding itself
+// is the backend's (see ContentLoader), so sizes are the same headless and on
+// screen.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace engine {
+
+// A decoded picture. `pixels` is the loader's own data (opaque here); a
+// missing or broken file gives width and height 0 and no pixels.
+struct Picture {
+    std::string file;
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<void> pixels;
+    bool ok() const { return pixels != nullptr; }
+};
+
+class ContentLoader {
+public:
+    virtual ~ContentLoader() = default;
+    // Decodes the file at `path` into `out` (width, height, pixels); false if
+    // it cannot be read or decoded.
+    virtual bool decodePicture(const std::string& path, Picture& out) = 0;
+    // The size of `text` drawn with the font file at `path` and point size.
+    virtual Size measureText(const std::string& path, float pointSize, const std::string& text) = 0;
+};
+
+class Content {
+public:
+    void setLoader(std::unique_ptr<ContentLoader> loader);
+    ContentLoader* loader() const { return loader_.get(); }
+
+    void setSearchPath(std::string dir);
+    const std::string& searchPath() const { return dir_; }
+    std::string fullPath(const std::string& file) const;
+    bool exists(const std::string& file) const;
+
+    // The cached picture of the file, decoded at the first request. A failure
+    // logs one line naming the file and caches an empty picture.
+    const Picture& picture(const std::string& file);
+    Size textSize(const std::string& fontFile, float pointSize, const std::string& text);
+
+    // Every name in `files` that is not in the search path.
+    std::vector<std::string> missing(const std::vector<std::string>& files) const;
+
+    // How many times each file was decoded (pictures) or opened (fonts).
+    const std::unordered_map<std::string, int>& decodeCounts() const { return decodes_; }
+    void countDecode(const std::string& file) { ++decodes_[file]; }
+
+    void clear();
+
+private:
+    std::unique_ptr<ContentLoader> loader_;
+    std::string dir_ = "resources";
+    std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+    std::unordered_map<std::string, int> decodes_;
+};
+
+}  // namespace engine

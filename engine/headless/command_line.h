@@ -1,0 +1,29 @@
+#pragma once
+// The game executable's command line:
+//
+//   game [--size WxH] [--fullscreen] [--store PATH] [--resources DIR]
+//   game --headless --script FILE [--store PATH] [--resources DIR]
+//   game --help
+//
+// The desktop keeps its store in the user's data folder unless --store names
+// a file; a headless run keeps it in memory unless --store names one. Before
+// anything runs, every content file the game names is looked for in the
+// resources folder. Exit status: 0 after a normal run, 1 when the game could
+// not run (missing content, no display, a failed screenshot), 2 for a bad
+// command line or script.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine::headless {
+
+int runGame(int argc, char** argv, std::function<void()> startHook,
+            const std::vector<std::string>& requiredContent);
+
+// The same with the arguments after the program name and explicit streams.
+int runGame(const std::vector<std::string>& args, std::function<void()> startHook,
+            const std::vector<std::string>& requiredContent, std::ostream& out, std::ostream& err);
+
+}  // namespace engine::headless

@@ -1,0 +1,46 @@
+#pragma once
+// Audio with no device: every call is recorded in order, nothing is played.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/audio.h"
+
+namespace engine::headless {
+
+// One audio call. `call` is "music", "music_volume", "pause_music",
+// "resume_music", "effect", "effects_volume", "pause_all" or "resume_all";
+// the other members hold what that call was given (as asked, not clamped).
+struct AudioCall {
+    std::string call;
+    std::string file;
+    float volume = 0;
+    bool loop = false;
+    float pitch = 1;
+    float pan = 0;
+    float gain = 1;
+
+    bool hasFile() const { return call == "music" || call == "effect"; }
+    bool hasVolume() const { return call == "music_volume" || call == "effects_volume"; }
+};
+
+class RecordingAudio : public Audio {
+public:
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void setBackgroundMusicVolume(float volume) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void setEffectsVolume(float volume) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+
+    const std::vector<AudioCall>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+private:
+    AudioCall& record(const char* call);
+    std::vector<AudioCall> calls_;
+};
+
+}  // namespace engine::headless

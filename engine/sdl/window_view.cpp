@@ -1,0 +1,75 @@
+#include "engine/sdl/window_view.h"
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/sdl/frame.h"
+
+namespace engine::sdl {
+
+Size outputSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::unique_ptr<WindowView> WindowView::open(const std::string& title, const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int width = options.width, height = options.height;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the screen's size, so it fills the screen even where no
+        // window manager applies the fullscreen state.
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            width = desktop.w;
+            height = desktop.h;
+        }
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        warn("window: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        warn("window: cannot draw into the window: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowView>(new WindowView(title, window, renderer, outputSize(renderer)));
+}
+
+WindowView::WindowView(const std::string& title, SDL_Window* window, SDL_Renderer* renderer, Size pixels)
+    : View(title, pixels),
+      window_(window),
+      renderer_(renderer),
+      scenes_(std::make_unique<SceneRenderer>(renderer, SDL_ScaleModeLinear)) {}
+
+WindowView::~WindowView() {
+    scenes_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void WindowView::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowView::drawFrame() {
+    drawDirectorFrame(*scenes_);
+}
+
+void WindowView::refreshFrameSize() {
+    const Size pixels = outputSize(renderer_);
+    if (pixels.width > 0 && pixels.height > 0 && !(pixels == frameSize())) setFrameSize(pixels);
+}
+
+Size WindowView::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace engine::sdl

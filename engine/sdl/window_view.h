@@ -1,0 +1,53 @@
+#pragma once
+// The desktop's view: a resizable SDL window with its renderer (accelerated
+// with vsync where available, else software) and the scene renderer that
+// draws into it. The view's frame is the renderer's output in pixels.
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/view.h"
+#include "engine/sdl/scene_renderer.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 1024, height = 768;
+    bool fullscreen = false;
+};
+
+class WindowView : public engine::View {
+public:
+    // Null (after a log line) if the window or its renderer cannot be made.
+    static std::unique_ptr<WindowView> open(const std::string& title, const WindowOptions& options);
+    ~WindowView() override;
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    bool isOpen() const override { return window_ != nullptr; }
+    void present() override;
+
+    // Draws the director's frame: the running scene and the fade if one runs.
+    void drawFrame();
+    // After the window changed size: the frame takes the new pixel size.
+    void refreshFrameSize();
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The window's size in its own (mouse) coordinates.
+    Size windowSize() const;
+
+private:
+    WindowView(const std::string& title, SDL_Window* window, SDL_Renderer* renderer, Size pixels);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SceneRenderer> scenes_;  // its textures go before the renderer
+};
+
+// The renderer's output size in pixels.
+Size outputSize(SDL_Renderer* renderer);
+
+}  // namespace engine::sdl

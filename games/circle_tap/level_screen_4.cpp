@@ -1,0 +1,104 @@
+#include "games/circle_tap/level_screen_4.h"
+
+#include <cstdlib>
+
+#include "engine/core/action.h"
+#include "engine/core/fields.h"
+#include "engine/core/layer.h"
+
+namespace games {
+
+namespace {
+level_frame::Level_Params Parameters() {
+    return {
+        .Level = 4,
+        .Start_Picture = "L4_start.png",
+        .Score_Step = 40,
+        .Max_Label = "440",
+        .Level_Reward = {.Points = 10, .Image = "plus_ten.png", .Path = level_frame::Reward_Path::Touch},
+        .Auto_Input = true,
+        .Clock_At_Start = true,
+        .Host_Command = "",
+        .Play_Rect_5 = true,
+        .Load_Game_Point = level_frame::Load_Point::None,
+        .Next_Level = 5,
+        .Debug_Log = true,
+    };
+}
+
+constexpr float kCircle_Interval = 1.0f;
+constexpr float kLock_Time = 0.1f;
+
+// lo + rand() mod (hi - lo), from the C library's never-seeded rand. An empty
+// range (a visible area a few units wide) gives lo instead of a division by
+// 0; it still takes its draw, so x and y pair up the same on every screen.
+int Rand_Between(int lo, int hi) {
+    const int draw = std::rand();
+    return hi > lo ? lo + draw % (hi - lo) : lo;
+}
+
+// A fraction of a visible length, the product in single precision, truncated.
+int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
+}  // namespace
+
+Level_Screen_4::Level_Screen_4() : Level_Frame(Parameters()) {}
+
+engine::Ptr<engine::Scene> Level_Screen_4::createScene() { return engine::createSceneWith<Level_Screen_4>(); }
+
+void Level_Screen_4::visitFields(engine::FieldVisitor& visitor) const {
+    Level_Frame::visitFields(visitor);
+    visitor("Circle_Sprite", Circle_Sprite);
+    visitor("Answer_Ready", Answer_Ready);
+}
+
+// Scheduled before the frame's clock with the same interval, so each circle
+// comes in the frame of a clock tick, ahead of it.
+void Level_Screen_4::Start_Game() { schedule(&Level_Screen_4::Show_Symbol_1, kCircle_Interval); }
+
+void Level_Screen_4::Pause_Game() { unschedule(&Level_Screen_4::Show_Symbol_1); }
+
+void Level_Screen_4::Resume_Game() { schedule(&Level_Screen_4::Show_Symbol_1, kCircle_Interval); }
+
+void Level_Screen_4::Stop_Game() { unschedule(&Level_Screen_4::Show_Symbol_1); }
+
+void Level_Screen_4::Show_Symbol_1(float) {
+    Result_Badge->setVisible(false);
+    Circle_Sprite = engine::Sprite::create("L4_circle_blue.png");
+    Circle_Sprite->setScale(0);
+    // x first, then y: the order of the draws fixes the positions.
+    const int x = Rand_Between(Fraction_Of(0.3f, Visible_Size.width), Fraction_Of(0.7f, Visible_Size.width));
+    const int y = Rand_Between(Fraction_Of(0.25f, Visible_Size.height), Fraction_Of(0.65f, Visible_Size.height));
+    // Layer units, not design units: the spot is a fraction of what is seen.
+    Circle_Sprite->setPosition(static_cast<float>(x), static_cast<float>(y));
+    addChild(Circle_Sprite, 5);
+    // Absolute scale: the circle stays round on any screen.
+    Circle_Sprite->runAction(
+        engine::act::sequence({engine::act::scaleTo(0.5f, 1.0f), engine::act::scaleTo(0.5f, 0.0f)}));
+    Answer_Ready = 1;
+}
+
+void Level_Screen_4::Play_Touch() {
+    if (Answer_Ready != 1) return;
+    // The box as the circle stands now, growing or shrinking.
+    if (!Circle_Sprite->boundingBox().containsPoint(Touch_Pos)) return;
+    // Runs over the grow-and-shrink, which is left to go on.
+    Pulse(*Circle_Sprite, 1.1f, 1.1f);
+    Circle_Sprite->setTexture("L4_circle_green.png");
+    touch_pause1();
+    COMPARE_1();
+}
+
+void Level_Screen_4::touch_pause1() {
+    pauseTouchListeners();
+    TapSound();
+    Circle_Sprite->runAction(engine::act::fadeOut(0.5f));
+    Answer_Ready = 0;
+    scheduleOnce(&Level_Screen_4::touch_resume1, kLock_Time);
+}
+
+void Level_Screen_4::COMPARE_1() {
+    Score_Plus();
+    Score_Scroll();
+}
+
+}  // namespace games

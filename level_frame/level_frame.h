@@ -1,0 +1,161 @@
+#pragma once
+// The level base every level scene carries: the common level state, the HUD,
+// the popup board (start, pause, time up), the settings drawer, the 60-second
+// clock with its hurry blink, scoring, and the results panel that unlocks the
+// next level. A level class derives from it, hands it its Level_Params, and
+// plugs its game in through the hooks.
+//
+// Arrays keep the game's numbering: an array of n items has n + 1 slots and
+// slot 0 is unused, so `Scroll_Sprite[k]` is segment k (1 to 11).
+
+#include <string>
+
+#include "app/scaled_layer.h"
+#include "engine/core/label.h"
+#include "engine/core/menu.h"
+#include "engine/core/sprite.h"
+#include "engine/core/touch.h"
+#include "level_frame/level_params.h"
+
+namespace level_frame {
+
+class Level_Frame : public app::Scaled_Layer {
+public:
+    explicit Level_Frame(Level_Params params);
+    ~Level_Frame() override = default;
+
+    // The build at creation; false only when the engine's layer fails.
+    bool init() override;
+    // Lists the frame's fields; a game overrides it, calls this first and
+    // then lists its own.
+    void visitFields(engine::FieldVisitor& visitor) const override;
+    std::string className() const override { return "Level_Frame"; }
+
+protected:
+    static constexpr int kSegments = 11;  // of the progress bar
+    static constexpr int kStars = 3;
+
+    // --- hooks: the game's part, empty by default ---------------------------
+    virtual void Load_Game() {}     // its nodes, at the level's build point
+    virtual void Start_Game() {}    // its part of the start tap
+    virtual void Pause_Game() {}    // the drawer's pause
+    virtual void Resume_Game() {}   // the resume tap
+    virtual void Stop_Game() {}     // time up
+    virtual void Play_Touch() {}    // touch-down while `Play_State` is 1
+    virtual void Play_Move() {}     // touch-move while `Play_State` is 1
+    virtual void Play_Release() {}  // touch-up while `Play_State` is 1
+
+    // --- operations the games call ------------------------------------------
+    void Start_Clock();
+    void Score_Plus();
+    void Score_Scroll();
+    void TapSound();    // "Button.mp3"
+    void TapSound_2();  // "Popup_Button.mp3"
+    void touch_resume1(float dt);  // ends a game's input lock
+
+    // --- common level state (after Touch_Pos, Visible_Size, Scale_X and
+    // Scale_Y of the scale convention) ----------------------------------------
+    int Play_State = 10;
+    engine::Ptr<engine::Sprite> Play_Bg;
+    engine::Ptr<engine::Sprite> Play_Rect_1;
+    engine::Ptr<engine::Sprite> Time_Frame;
+    engine::Ptr<engine::Sprite> Play_Rect_4;
+    engine::Ptr<engine::Sprite> Play_Rect_5;
+    engine::Ptr<engine::Sprite> Time_Panel;
+    engine::Ptr<engine::Sprite> Popup_Panel;
+    engine::Ptr<engine::Sprite> Start_Title;
+    engine::Ptr<engine::Sprite> Start_Btn;
+    engine::Ptr<engine::Sprite> Times_Up;
+    engine::Ptr<engine::Sprite> Pause_Text;
+    engine::Ptr<engine::Sprite> Resume_Btn;
+    int Hurry_Flag = 0;
+    int Game_Started = 0;
+    engine::Ptr<engine::Label> Score_Label;
+    engine::Ptr<engine::Label> Time_Label;
+    engine::Ptr<engine::Sprite> Scroll_Sprite[kSegments + 1];
+    engine::Ptr<engine::Sprite> Star_Icon[kStars + 1];
+    engine::Ptr<engine::Sprite> Scroll_Line[kStars + 1];
+    int Star_Earned[kStars + 1] = {};
+    engine::Ptr<engine::Sprite> Result_Badge;
+    int Score = 0;
+    int Time_Left = 60;
+    int Time_Sec = 0;
+    int Time_Min = 0;
+    engine::Ptr<engine::Sprite> Complete_BG;
+    engine::Ptr<engine::Sprite> Complete_Panel;
+    engine::Ptr<engine::Sprite> Big_Star[kStars + 1];
+    engine::Ptr<engine::MenuItemImage> Complete_Home_Btn;
+    engine::Ptr<engine::MenuItemImage> Complete_Restart_Btn;
+    engine::Ptr<engine::Menu> Complete_Menu;
+    engine::Ptr<engine::Label> Final_Score_Label;
+    engine::Ptr<engine::Label> Max_Score_Label;
+    engine::Ptr<engine::MenuItemImage> Setting_Btn;
+    engine::Ptr<engine::MenuItemImage> Drawer_Home_Btn;
+    engine::Ptr<engine::MenuItemImage> Drawer_Music_Btn;
+    engine::Ptr<engine::MenuItemImage> Drawer_Restart_Btn;
+    engine::Ptr<engine::MenuItemImage> Drawer_Pause_Btn;
+    engine::Ptr<engine::Menu> Setting_Menu;
+    bool Setting_Closed = true;
+    // The start sequence runs once per scene; a later start tap only clicks.
+    bool Start_Done = false;
+
+private:
+    // --- the build, step by step ----------------------------------------------
+    void Send_Host_Command();
+    void Build_Board_Frames();
+    void Build_Progress_Bar();
+    void Build_HUD_Labels();
+    void Build_Star_Icons();
+    void Build_Scroll_Lines();
+    void Build_Result_Badge();
+    void Build_Popup_Board();
+    void Build_Results_Panel();
+    void Build_Results_Buttons();
+    void Build_Setting_Menu();
+    void Apply_Music_Switch();
+    void Register_Touch();
+    void Load_Game_At(Load_Point point);
+
+    engine::Ptr<engine::Label> Add_Label(const std::string& text, engine::Vec2 at, int z);
+    engine::Ptr<engine::MenuItemImage> Menu_Item(const std::string& file, void (Level_Frame::*callback)(engine::Node*),
+                                                 engine::Vec2 offset);
+
+    // --- touch --------------------------------------------------------------------
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+
+    // --- start ------------------------------------------------------------------------
+    void Start_Play();
+    void Start_Tch(float dt);
+
+    // --- clock, hurry blink, pause and resume ----------------------------------------
+    void Timer(float dt);
+    void hurry_Anim_1(float dt);
+    void hurry_Anim_2(float dt);
+    void Pause_Method(engine::Node* sender);
+    void Pause_Play_M();
+    void Pause_M1(float dt);
+
+    // --- settings drawer ----------------------------------------------------------------
+    void settings_Action(engine::Node* sender);
+    void Open_Drawer();
+    void Close_Drawer();
+    void Sound_Method(engine::Node* sender);
+    void Home_Method(engine::Node* sender);
+    void Restart_Method(engine::Node* sender);
+
+    // --- time up and results ---------------------------------------------------------------
+    void GameOver(float dt);
+    void Level_Complete(float dt);
+    void Unlock_Next_Level();
+    void Star_Effect_1(float dt);
+    void Star_Effect_2(float dt);
+    void Star_Effect_3(float dt);
+    void Star_Effect(int k, void (Level_Frame::*next)(float));
+    void BTN_Effect(float dt);
+
+    const Level_Params Params_;
+};
+
+}  // namespace level_frame

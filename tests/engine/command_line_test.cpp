@@ -1,0 +1,138 @@
+#include "engine/headless/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "demo_app.h"
+#include "support/json.h"
+
+namespace {
+
+using engine::headless::runGame;
+using engine_test::DemoResources;
+using engine_test::startDemo;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public testing::Test {
+protected:
+    CommandLineTest() {
+        engine_test::writeFile(script_, "dump\nwait 1\ndump\n");
+        std::filesystem::create_directory(resources_.file("a_folder"));
+    }
+
+    RunResult run(const std::vector<std::string>& args, const std::vector<std::string>& required = {}) {
+        std::ostringstream out, err;
+        RunResult r;
+        r.status = runGame(args, [this] { ++hooks_; startDemo(); }, required, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+
+    DemoResources resources_;
+    std::string script_ = resources_.file("script.txt");
+    int hooks_ = 0;
+};
+
+TEST_F(CommandLineTest, HelpPrintsTheUsage) {
+    const RunResult r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: game", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("--headless --script FILE"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(hooks_, 0);
+}
+
+TEST_F(CommandLineTest, AHeadlessRunPrintsEachDump) {
+    const RunResult r = run({"--headless", "--script", script_, "--resources", resources_.dir()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    int dumps = 0;
+    while (std::getline(lines, line)) {
+        const auto state = test_json::Value::parse(line);
+        EXPECT_EQ(state["scene"].string(), "DemoLayer");
+        ++dumps;
+    }
+    EXPECT_EQ(dumps, 2);
+    EXPECT_EQ(hooks_, 1);
+}
+
+TEST_F(CommandLineTest, AHeadlessRunKeepsItsStoreInTheFileGiven) {
+    const std::string store = resources_.file("store.txt");
+    engine_test::writeFile(script_, "tap 512 284\nwait 0.1\n");  // the demo's start item flushes the store
+    ASSERT_EQ(run({"--headless", "--script", script_, "--resources", resources_.dir(), "--store", store}).status, 0);
+    EXPECT_NE(engine_test::readFile(store).find("DEMO_KEY 1\n"), std::string::npos);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+TEST_F(CommandLineTest, ABadCommandLineGivesAMessageTheUsageAndStatusTwo) {
+    const std::string folder = resources_.file("a_folder");
+    const std::string res = resources_.dir();
+    const BadLine cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"extra"}, "unexpected argument extra"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--script", "--store", "x"}, "--script needs a value"},
+        {{"--script", script_}, "--script needs --headless"},
+        {{"--headless", "--headless", "--script", script_}, "--headless is given twice"},
+        {{"--store", "a", "--store", "b"}, "--store is given twice"},
+        {{"--headless", "--script", script_, "--size", "800x600"}, "--size and --fullscreen are for the window"},
+        {{"--headless", "--script", script_, "--fullscreen"}, "--size and --fullscreen are for the window"},
+        {{"--size", "80x"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "0x600"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
+        {{"--resources", resources_.file("nowhere")}, "the resources folder " + resources_.file("nowhere") + " does not exist"},
+        {{"--resources", script_}, "the resources folder " + script_ + " is not a folder"},
+        {{"--store", resources_.file("nowhere/store.txt")}, "the folder of the store file"},
+        {{"--store", folder}, "the store file " + folder + " is a folder"},
+        {{"--headless", "--script", resources_.file("none.txt"), "--resources", res}, "cannot read the script"},
+        {{"--headless", "--script", folder, "--resources", res}, "cannot read the script"},
+    };
+    for (const BadLine& c : cases) {
+        const RunResult r = run(c.args);
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.err.rfind("game: " + c.message, 0), 0u) << shown << "-> " << r.err;
+        EXPECT_NE(r.err.find("usage: game"), std::string::npos) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+    }
+    EXPECT_EQ(hooks_, 0) << "nothing ran";
+}
+
+TEST_F(CommandLineTest, ABadScriptLineStopsTheRunWithStatusTwo) {
+    engine_test::writeFile(script_, "dump\nwait soon\n");
+    const RunResult r = run({"--headless", "--script", script_, "--resources", resources_.dir()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(": wait soon"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(hooks_, 0);
+}
+
+TEST_F(CommandLineTest, MissingContentIsListedInOneMessageWithStatusOne) {
+    const std::vector<std::string> required = {"box.png", "BG.mp3", "arial_missing.ttf"};
+    for (const auto& args : {std::vector<std::string>{"--headless", "--script", script_, "--resources", resources_.dir()},
+                             std::vector<std::string>{"--resources", resources_.dir()}}) {
+        const RunResult r = run(args, required);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "game: 2 of 3 content files missing from \"" + resources_.dir() + "\": BG.mp3 arial_missing.ttf\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(hooks_, 0);
+}
+
+}  // namespace

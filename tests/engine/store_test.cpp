@@ -1,0 +1,313 @@
+#include "engine/core/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/headless/log_capture.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileStore;
+using engine::headless::LogCapture;
+using engine_test::readFile;
+using engine_test::TempFolder;
+using engine_test::writeFile;
+
+const std::string kHeader = "# touch-game store 1\n";
+
+class StoreTest : public testing::Test {
+protected:
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const auto& entry : log_.entries()) {
+            if (entry.tag == "engine") out.push_back(entry.text);
+        }
+        return out;
+    }
+
+    TempFolder folder_;
+    std::string path_ = folder_.file("store.txt");
+    LogCapture log_;
+};
+
+TEST_F(StoreTest, AbsentFileReadsAsEmptyWithoutWarning) {
+    FileStore store(path_);
+    EXPECT_EQ(store.getInteger("LEVEL_KEY"), 0);
+    EXPECT_EQ(store.getInteger("LEVEL_KEY", 7), 7);
+    EXPECT_TRUE(store.all().empty());
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(path_)) << "nothing set, nothing written";
+}
+
+TEST_F(StoreTest, ValuesSurviveAFlushAndAReload) {
+    {
+        FileStore store(path_);
+        store.setInteger("A_KEY", 1);
+        store.setInteger("MIN", INT_MIN);
+        store.setInteger("MAX", INT_MAX);
+        store.setInteger("A_KEY", 5);
+        ASSERT_TRUE(store.flush());
+    }
+    FileStore reloaded(path_);
+    EXPECT_EQ(reloaded.getInteger("A_KEY"), 5);
+    EXPECT_EQ(reloaded.getInteger("MIN"), INT_MIN);
+    EXPECT_EQ(reloaded.getInteger("MAX"), INT_MAX);
+    EXPECT_EQ(reloaded.all().size(), 3u);
+    EXPECT_EQ(readFile(path_), kHeader + "A_KEY 5\nMAX 2147483647\nMIN -2147483648\n");
+    EXPECT_EQ(folder_.names(), std::vector<std::string>{"store.txt"}) << "no temporary file is left";
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(StoreTest, FirstFlushMakesMissingFolders) {
+    const std::string deep = folder_.file("data/touch-game/store.txt");
+    FileStore store(deep);
+    store.setInteger("K", 3);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(deep).getInteger("K"), 3);
+}
+
+TEST_F(StoreTest, KeysThatCannotBeWrittenAreRefused) {
+    FileStore store(path_);
+    for (const std::string key : {"two words", "", "tab\there", "new\nline"}) {
+        store.setInteger(key, 1);
+        EXPECT_EQ(store.getInteger(key), 0) << key;
+    }
+    EXPECT_EQ(warnings().size(), 4u);
+    EXPECT_TRUE(store.all().empty());
+}
+
+struct DamagedCase {
+    const char* label;
+    std::string content;
+    const char* problem;
+};
+
+class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedStoreTest, WarnsReadsAsEmptyAndKeepsTheFileAside) {
+    const DamagedCase& c = GetParam();
+    writeFile(path_, c.content);
+
+    FileStore store(path_);
+    EXPECT_EQ(store.getInteger("A"), 0);
+    EXPECT_TRUE(store.all().empty());
+    const auto lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path_), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.problem), std::string::npos) << lines[0];
+
+    ASSERT_FALSE(store.setAsidePath().empty());
+    EXPECT_NE(lines[0].find(store.setAsidePath()), std::string::npos) << lines[0];
+    EXPECT_EQ(store.setAsidePath().rfind(path_ + ".damaged-", 0), 0u) << store.setAsidePath();
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_EQ(readFile(store.setAsidePath()), c.content);
+
+    // The next write makes a fresh file and leaves the damaged one alone.
+    store.setInteger("A", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(path_).getInteger("A"), 1);
+    EXPECT_EQ(readFile(store.setAsidePath()), c.content);
+}
+
+std::string hugeStore() {
+    std::string text = kHeader;
+    for (int i = 0; text.size() <= (1u << 20); ++i) text += "KEY_" + std::to_string(i) + " 1\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreTest,
+    testing::Values(DamagedCase{"empty", "", "empty"},
+                    DamagedCase{"bad_header", "# other-game store 1\nA 1\n", "header"},
+                    DamagedCase{"no_header", "A 1\n", "header"},
+                    DamagedCase{"garbage", std::string("\x89PNG\0\xff\x13 binary", 14), "cut short"},
+                    DamagedCase{"garbage_lines", std::string("\x89PNG\r\n\0\xff\n", 9), "header"},
+                    DamagedCase{"truncated", kHeader + "A 1\nB 2", "cut short"},
+                    DamagedCase{"key_without_value", kHeader + "A\n", "line 2 has no value"},
+                    DamagedCase{"blank_line", kHeader + "\nA 1\n", "line 2 has no value"},
+                    DamagedCase{"not_a_number", kHeader + "A 1x\n", "line 2 has a value that is not an integer"},
+                    DamagedCase{"fraction", kHeader + "A 1.5\n", "not an integer"},
+                    DamagedCase{"two_spaces", kHeader + "A  1\n", "not an integer"},
+                    DamagedCase{"duplicate_key", kHeader + "A 1\nB 2\nA 1\n", "line 4 repeats the key \"A\""},
+                    DamagedCase{"too_large", kHeader + "A 2147483648\n", "out of the integer range"},
+                    DamagedCase{"too_small", kHeader + "A -2147483649\n", "out of the integer range"},
+                    DamagedCase{"crlf", "# touch-game store 1\r\nA 1\r\n", "header"},
+                    DamagedCase{"huge", hugeStore(), "larger than 1 MiB"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.label); });
+
+TEST_F(StoreTest, TwoDamagedFilesInARowAreBothKept) {
+    writeFile(path_, "first");
+    FileStore first(path_);
+    writeFile(path_, "second");
+    FileStore second(path_);
+    ASSERT_FALSE(first.setAsidePath().empty());
+    ASSERT_FALSE(second.setAsidePath().empty());
+    EXPECT_NE(first.setAsidePath(), second.setAsidePath());
+    EXPECT_EQ(readFile(first.setAsidePath()), "first");
+    EXPECT_EQ(readFile(second.setAsidePath()), "second");
+}
+
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
+    fs::create_directory(path_);
+    writeFile(path_ + "/inside.txt", "keep me");
+
+    FileStore store(path_);
+    const auto lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("folder"), std::string::npos) << lines[0];
+    ASSERT_FALSE(store.setAsidePath().empty());
+    EXPECT_EQ(readFile(store.setAsidePath() + "/inside.txt"), "keep me");
+
+    store.setInteger("A", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(path_).getInteger("A"), 1);
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeMovedIsNeverWrittenOver) {
+    // The kernel refuses to rename a path ending in "/.", root or not.
+    fs::create_directory(folder_.file("data"));
+    writeFile(folder_.file("data/inside.txt"), "keep me");
+    const std::string path = folder_.file("data/.");
+
+    FileStore store(path);
+    auto lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot be moved aside"), std::string::npos) << lines[0];
+    EXPECT_TRUE(store.setAsidePath().empty());
+
+    store.setInteger("A", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    lines = warnings();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("not saved"), std::string::npos) << lines[1];
+    EXPECT_EQ(store.getInteger("A"), 1) << "the value stays in memory";
+    EXPECT_EQ(readFile(folder_.file("data/inside.txt")), "keep me");
+    EXPECT_TRUE(fs::is_directory(folder_.file("data")));
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsMovedAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
+    writeFile(path_, kHeader + "A 1\n");
+    chmod(path_.c_str(), 0);
+    FileStore store(path_);
+    const auto lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Permission denied"), std::string::npos) << lines[0];
+    EXPECT_EQ(store.getInteger("A"), 0);
+    EXPECT_FALSE(store.setAsidePath().empty());
+}
+
+TEST_F(StoreTest, ALeftoverTemporaryFileDoesNotAffectReading) {
+    writeFile(path_, kHeader + "A 1\n");
+    writeFile(path_ + ".tmp-4242-0", kHeader + "A 2\nB 3");
+    FileStore store(path_);
+    EXPECT_EQ(store.getInteger("A"), 1);
+    EXPECT_EQ(store.getInteger("B"), 0);
+    EXPECT_TRUE(warnings().empty());
+    store.setInteger("A", 4);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(path_).getInteger("A"), 4);
+}
+
+TEST_F(StoreTest, AFailedFlushWarnsKeepsTheValuesAndTheNextFlushRetries) {
+    // A regular file where the store's folder should be makes every write fail, for root too.
+    const std::string blocker = folder_.file("blocker");
+    writeFile(blocker, "not a folder");
+    const std::string path = blocker + "/store.txt";
+
+    FileStore store(path);
+    EXPECT_TRUE(warnings().empty()) << "nothing to read is not damage";
+    store.setInteger("A", 1);
+    EXPECT_FALSE(store.flush());
+    const auto lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Not a directory"), std::string::npos) << lines[0];
+    EXPECT_EQ(store.getInteger("A"), 1);
+
+    fs::remove(blocker);
+    fs::create_directory(blocker);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(FileStore(path).getInteger("A"), 1);
+}
+
+// A writer killed at any moment leaves the old or a new complete file: each
+// flush writes every key with the same value, so a torn file would mix values
+// or miss keys.
+TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesACompleteFile) {
+    constexpr int kKeys = 3000;
+    {
+        FileStore store(path_);
+        for (int k = 0; k < kKeys; ++k) store.setInteger("KEY_" + std::to_string(k), 0);
+        ASSERT_TRUE(store.flush());
+    }
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileStore store(path_);
+            for (int value = 1;; ++value) {
+                for (int k = 0; k < kKeys; ++k) store.setInteger("KEY_" + std::to_string(k), value);
+                if (!store.flush()) _exit(1);
+            }
+        }
+        usleep(static_cast<useconds_t>(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own";
+
+        FileStore store(path_);
+        ASSERT_TRUE(warnings().empty()) << warnings().front();
+        const auto values = store.all();
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(kKeys));
+        const int first = values.begin()->second;
+        for (const auto& [key, value] : values) ASSERT_EQ(value, first) << key;
+    }
+}
+
+TEST(DefaultStorePath, FollowsTheDataHomeOrTheHomeFolder) {
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string data = savedData ? savedData : "";
+    const std::string home = savedHome ? savedHome : "";
+
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(engine::defaultStorePath(), "/data/home/touch-game/store.txt");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(engine::defaultStorePath(), "/home/player/.local/share/touch-game/store.txt");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::defaultStorePath(), "/home/player/.local/share/touch-game/store.txt");
+
+    if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1);
+    if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");
+}
+
+TEST(MemoryStore, ReadsAbsentKeysAsTheFallbackAndCountsFlushes) {
+    engine::MemoryStore store;
+    EXPECT_EQ(store.getInteger("A"), 0);
+    EXPECT_EQ(store.getInteger("A", -3), -3);
+    store.setInteger("A", 2);
+    EXPECT_EQ(store.getInteger("A", -3), 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.flushCount(), 2);
+    EXPECT_EQ(store.all(), (std::map<std::string, int>{{"A", 2}}));
+}
+
+}  // namespace
