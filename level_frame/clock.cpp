@@ -43,9 +43,6 @@ void Level_Frame::Pause_Method(engine::Node*) {
     unschedule(&Level_Frame::Timer);
     unschedule(&Level_Frame::hurry_Anim_1);
     unschedule(&Level_Frame::hurry_Anim_2);
-    // An input opening left from a resume just before would open play under
-    // the pause popup with the clock stopped and the resume button dead.
-    unschedule(&Level_Frame::Pause_M1);
     Result_Badge->setVisible(false);
     Resume_Btn->setPosition(Design_Point(512, 250));
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, Scale_Y));

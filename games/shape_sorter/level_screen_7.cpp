@@ -1,6 +1,11 @@
 #include "games/shape_sorter/level_screen_7.h"
 
+#include <cstdint>
+
+#include "engine/core/action.h"
+#include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "engine/core/random.h"
 
 namespace games {
 
@@ -21,10 +26,179 @@ level_frame::Level_Params Parameters() {
         .Debug_Log = true,
     };
 }
+
+// What belongs to each kind, by kind 1 to 3; slot 0 is unused.
+struct Kind {
+    const char* Shape;
+    const char* Outline;
+    float X, Y;  // the outline's design point
+};
+constexpr Kind kKind[] = {
+    {"", "", 0, 0},
+    {"L7_circle.png", "L7_circle_desk.png", 512, 155},
+    {"L7_star.png", "L7_star_desk.png", 318, 325},
+    {"L7_trikon.png", "L7_trikon_desk.png", 705, 325},
+};
+
+constexpr float kParking = 5000;  // design x and y of a parked drag dot
+constexpr float kTurn_Delay = 0.5f;  // from the start tap or a drop to the draw, and from the draw to the shape
+constexpr float kGlide = 0.2f;       // drop-in and glide back
+constexpr float kShape_Fade = 0.4f;
+constexpr float kSign_Rise = 0.5f;
+constexpr float kLock_Time = 1.2f;
+
+// A uniform whole number from lo to hi - 1, reduced from arc4random's raw
+// 32-bit result (unsigned, so every raw value lands in the range).
+int Rand_Range(int lo, int hi) {
+    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
+}
+
+// Boxes meet when they overlap or touch: a box includes its edges.
+bool Boxes_Meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
+}
 }  // namespace
 
 Level_Screen_7::Level_Screen_7() : Level_Frame(Parameters()) {}
 
 engine::Ptr<engine::Scene> Level_Screen_7::createScene() { return engine::createSceneWith<Level_Screen_7>(); }
+
+void Level_Screen_7::visitFields(engine::FieldVisitor& visitor) const {
+    Level_Frame::visitFields(visitor);
+    visitor("Drag_Symbol", Drag_Symbol);
+    visitor("Symbol_Desk", Symbol_Desk, 1, 1);
+    visitor("Circle_Symbol", Circle_Symbol);
+    visitor("Star_Symbol", Star_Symbol);
+    visitor("Triangle_Symbol", Triangle_Symbol);
+    visitor("Drag_Dot", Drag_Dot, 1, 1);
+    visitor("Desk_Dot", Desk_Dot, 1, 1);
+    visitor("Answer_Ready", Answer_Ready);
+    visitor("Live_Symbol", Live_Symbol);
+}
+
+// The dots lie under the background (z 0), never seen: a drop is judged by
+// their boxes, not by the shapes' or outlines' own.
+void Level_Screen_7::Load_Game() {
+    for (int k = 1; k <= kKinds; ++k) {
+        Symbol_Desk[k] = Add_Image(kKind[k].Outline, Design_Point(kKind[k].X, kKind[k].Y), 5);
+    }
+    for (int k = 1; k <= kKinds; ++k) {
+        Desk_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kKind[k].X, kKind[k].Y), -1);
+    }
+    for (int k = 1; k <= kKinds; ++k) {
+        Drag_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kParking, kParking), -1);
+    }
+}
+
+void Level_Screen_7::Start_Game() { scheduleOnce(&Level_Screen_7::Auto_Update, kTurn_Delay); }
+
+// Each kind with probability 1/3, whatever came before.
+void Level_Screen_7::Auto_Update(float) {
+    const int k = Rand_Range(1, 7);
+    if (k == 1 || k == 4) {
+        scheduleOnce(&Level_Screen_7::Show_Symbol_1, kTurn_Delay);
+    } else if (k == 2 || k == 5) {
+        scheduleOnce(&Level_Screen_7::Show_Symbol_2, kTurn_Delay);
+    } else {
+        scheduleOnce(&Level_Screen_7::Show_Symbol_3, kTurn_Delay);
+    }
+}
+
+void Level_Screen_7::Show_Symbol_1(float) { Show_Symbol(1); }
+
+void Level_Screen_7::Show_Symbol_2(float) { Show_Symbol(2); }
+
+void Level_Screen_7::Show_Symbol_3(float) { Show_Symbol(3); }
+
+// Ends the badge of the last right drop, and a hurry phase of the blink.
+void Level_Screen_7::Show_Symbol(int kind) {
+    Result_Badge->setVisible(false);
+    // Added after the outlines at the same z, so drawn over them.
+    engine::Ptr<engine::Sprite>& shape = Symbol_Of(kind);
+    shape = Add_Image(kKind[kind].Shape, Design_Point(512, 565), 5);
+    shape->runAction(engine::act::moveTo(kGlide, Design_Point(512, 400)));
+    Live_Symbol = kind;
+    Answer_Ready = 1;
+}
+
+engine::Ptr<engine::Sprite>& Level_Screen_7::Symbol_Of(int kind) {
+    if (kind == 1) return Circle_Symbol;
+    if (kind == 2) return Star_Symbol;
+    return Triangle_Symbol;
+}
+
+// The box as the shape stands now, gliding or not. A touch off it leaves a
+// held shape held.
+void Level_Screen_7::Play_Touch() {
+    if (Answer_Ready != 1) return;
+    if (Symbol_Of(Live_Symbol)->boundingBox().containsPoint(Touch_Pos)) Drag_Symbol = Live_Symbol;
+}
+
+// The shape's centre jumps to the finger; a running glide still wins over it.
+void Level_Screen_7::Play_Move() {
+    if (Answer_Ready != 1 || Drag_Symbol != Live_Symbol) return;
+    Symbol_Of(Live_Symbol)->setPosition(Touch_Pos);
+    Drag_Dot[Live_Symbol]->setPosition(Touch_Pos);
+}
+
+// Judged where the last move left the drag dot; a touch-up with no move
+// since the grab finds it parked and hits nothing.
+void Level_Screen_7::Play_Release() {
+    if (Answer_Ready != 1 || Drag_Symbol != Live_Symbol) return;
+    const int k = Live_Symbol;
+    const int j = Outline_Hit(k);
+    if (j == 0) {
+        // The turn stays open: no sound, no lock.
+        Symbol_Of(k)->runAction(engine::act::moveTo(kGlide, Design_Point(512, 400)));
+        Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+        Drag_Symbol = 0;
+        return;
+    }
+    Symbol_Of(k)->setPosition(Desk_Dot[j]->position());
+    touch_pause1();
+    if (j == k) {
+        COMPARE_METHOD();
+    } else {
+        WRONG_METHOD();
+    }
+}
+
+// Circle, star, triangle: the first outline met counts, the later are not tested.
+int Level_Screen_7::Outline_Hit(int kind) const {
+    const engine::Rect drag = Drag_Dot[kind]->boundingBox();
+    for (int j = 1; j <= kKinds; ++j) {
+        if (Boxes_Meet(drag, Desk_Dot[j]->boundingBox())) return j;
+    }
+    return 0;
+}
+
+// Runs inside the touch-up handler, so the pause holds from the next touch on.
+void Level_Screen_7::touch_pause1() {
+    pauseTouchListeners();
+    TapSound();
+    const int k = Live_Symbol;
+    Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+    Symbol_Of(k)->runAction(engine::act::sequence({engine::act::fadeOut(kShape_Fade), engine::act::removeSelf()}));
+    Drag_Symbol = 0;
+    Answer_Ready = 0;
+    Live_Symbol = 0;
+    // The next shape settles as the lock ends.
+    scheduleOnce(&Level_Screen_7::Auto_Update, kTurn_Delay);
+    scheduleOnce(&Level_Screen_7::touch_resume1, kLock_Time);
+}
+
+void Level_Screen_7::COMPARE_METHOD() {
+    Score_Plus();
+    Score_Scroll();
+}
+
+// Rises from the touch-up point by a tenth of its height, then turns fully
+// transparent at once; it stays in the scene. No points, no badge, no sound
+// beyond the lock's click.
+void Level_Screen_7::WRONG_METHOD() {
+    auto sign = Add_Image("L8_Wrong.png", Touch_Pos, 10);
+    const engine::Vec2 top{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
+    sign->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise, top), engine::act::fadeOut(0)}));
+}
 
 }  // namespace games

@@ -1,7 +1,14 @@
 #include "games/smallest_first/level_screen_5.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "app/ad_unit.h"
+#include "engine/core/action.h"
+#include "engine/core/fields.h"
+#include "engine/core/format.h"
 #include "engine/core/layer.h"
+#include "engine/core/random.h"
 
 namespace games {
 
@@ -22,10 +29,195 @@ level_frame::Level_Params Parameters() {
         .Debug_Log = true,
     };
 }
+
+constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a win
+constexpr float kGrow_Time = 0.5f;
+constexpr float kNumber_Delay[Level_Screen_5::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f, 0.8f};
+constexpr float kLock_Time = 0.1f;
+constexpr float kFade_Time = 0.5f;
+constexpr float kClean_Up_Delay = 0.5f;
+constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
+
+const char* const kBlue = "L5_circle_blue.png";
+const char* const kGreen = "L5_circle_green.png";
+const char* const kRed = "L5_circle_red.png";
+
+// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
+// in [lo, hi).
+int Rand_Range(int lo, int hi) {
+    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
+}
+
+// The same from the C library's never-seeded rand. An empty range (a visible
+// area a few units wide) gives lo instead of a division by 0; it still takes
+// its draw, so x and y pair up the same on every screen.
+int Rand_Range_C(int lo, int hi) {
+    const int draw = std::rand();
+    return hi > lo ? lo + draw % (hi - lo) : lo;
+}
+
+// A fraction of a visible length, the product in single precision, truncated.
+int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 }  // namespace
 
 Level_Screen_5::Level_Screen_5() : Level_Frame(Parameters()) {}
 
 engine::Ptr<engine::Scene> Level_Screen_5::createScene() { return engine::createSceneWith<Level_Screen_5>(); }
+
+void Level_Screen_5::visitFields(engine::FieldVisitor& visitor) const {
+    Level_Frame::visitFields(visitor);
+    // Numbered as the game numbers circles and numbers; slot 0 is unused.
+    visitor("Circle_Number", Circle_Number, 1, 1);
+    visitor("Number_Sprite", Number_Sprite, 1, 1);
+    visitor("Circle_Sprite", Circle_Sprite, 1, 1);
+    visitor("Round_Open", Round_Open);
+    visitor("Circle_Done", Circle_Done, 1, 1);
+}
+
+void Level_Screen_5::Load_Game() {
+    for (int n = 1; n <= kNumbers; ++n) {
+        Number_Sprite[n] = Add_Image(engine::format("L5_Num_%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+    }
+}
+
+void Level_Screen_5::Start_Game() { scheduleOnce(&Level_Screen_5::Show_Symbol_1, kRound_Delay); }
+
+// Number draws and a clean-up already pending still run; the circles on
+// screen stay.
+void Level_Screen_5::Stop_Game() { unschedule(&Level_Screen_5::Show_Symbol_1); }
+
+void Level_Screen_5::Show_Symbol_1(float) {
+    Result_Badge->setVisible(false);
+    for (int k = 1; k <= kCircles; ++k) {
+        const Box& box = Circle_Box[k];
+        auto circle = engine::Sprite::create(kBlue);
+        circle->setScale(0);
+        // x first, then y: the order of the draws fixes the spots.
+        const int x = Rand_Range_C(Fraction_Of(box.X_From, Visible_Size.width),
+                                   Fraction_Of(box.X_Below, Visible_Size.width));
+        const int y = Rand_Range_C(Fraction_Of(box.Y_From, Visible_Size.height),
+                                   Fraction_Of(box.Y_Below, Visible_Size.height));
+        // Layer units, not design units: the spot is a fraction of what is seen.
+        circle->setPosition(static_cast<float>(x), static_cast<float>(y));
+        addChild(circle, 5);
+        circle->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+        Circle_Sprite[k] = circle;
+    }
+    Round_Open = 1;
+    scheduleOnce(&Level_Screen_5::Auto_Rendom_1, kNumber_Delay[1]);
+    scheduleOnce(&Level_Screen_5::Auto_Rendom_2, kNumber_Delay[2]);
+    scheduleOnce(&Level_Screen_5::Auto_Rendom_3, kNumber_Delay[3]);
+    scheduleOnce(&Level_Screen_5::Auto_Rendom_4, kNumber_Delay[4]);
+}
+
+// Circle 1 has no earlier circle to clash with.
+void Level_Screen_5::Auto_Rendom_1(float) { Draw_Number(1); }
+
+void Level_Screen_5::Auto_Rendom_2(float) {
+    if (!Draw_Number(2)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_2, 0);
+}
+
+void Level_Screen_5::Auto_Rendom_3(float) {
+    if (!Draw_Number(3)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_3, 0);
+}
+
+void Level_Screen_5::Auto_Rendom_4(float) {
+    if (!Draw_Number(4)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_4, 0);
+}
+
+// A redraw goes through a second 0-s hop, so a clash costs two frames.
+void Level_Screen_5::Repeat_Rendom_2(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_2, 0); }
+
+void Level_Screen_5::Repeat_Rendom_3(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_3, 0); }
+
+void Level_Screen_5::Repeat_Rendom_4(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_4, 0); }
+
+bool Level_Screen_5::Draw_Number(int k) {
+    const int n = Rand_Range(1, kNumbers + 1);
+    // Taken at once: until the redraw a clashing number is judged like any.
+    Circle_Number[k] = n;
+    for (int j = 1; j < k; ++j) {
+        if (Circle_Number[j] == n) return false;
+    }
+    Number_Sprite[n]->setPosition(Circle_Sprite[k]->position());
+    return true;
+}
+
+void Level_Screen_5::Play_Touch() {
+    // Read once: a tap that wins the round still tests the circles after it.
+    if (Round_Open != 1) return;
+    using Judge_Step = void (Level_Screen_5::*)();
+    static constexpr Judge_Step kJudge[kCircles + 1] = {
+        nullptr,
+        &Level_Screen_5::RENDOM_COMPARE_1,
+        &Level_Screen_5::RENDOM_COMPARE_2,
+        &Level_Screen_5::RENDOM_COMPARE_3,
+        &Level_Screen_5::RENDOM_COMPARE_4,
+    };
+    for (int k = 1; k <= kCircles; ++k) {
+        // The box as the circle stands now: it grows over its first 0.5 s.
+        if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
+        Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
+        if (Circle_Number[k] == Done_Number) continue;
+        (this->*kJudge[k])();
+        touch_pause1();
+        COMPARE_1();
+    }
+}
+
+void Level_Screen_5::RENDOM_COMPARE_1() { Judge(1); }
+
+void Level_Screen_5::RENDOM_COMPARE_2() { Judge(2); }
+
+void Level_Screen_5::RENDOM_COMPARE_3() { Judge(3); }
+
+void Level_Screen_5::RENDOM_COMPARE_4() { Judge(4); }
+
+// Right when below each of the other three: a done circle holds Done_Number,
+// one whose number has not come yet holds 0.
+void Level_Screen_5::Judge(int k) {
+    for (int j = 1; j <= kCircles; ++j) {
+        if (j != k && Circle_Number[k] >= Circle_Number[j]) {
+            Circle_Sprite[k]->setTexture(kRed);
+            return;
+        }
+    }
+    Circle_Sprite[k]->setTexture(kGreen);
+    Circle_Number[k] = Done_Number;
+    Circle_Done[k] = 1;
+}
+
+void Level_Screen_5::touch_pause1() {
+    pauseTouchListeners();
+    TapSound();
+    scheduleOnce(&Level_Screen_5::touch_resume1, kLock_Time);
+}
+
+void Level_Screen_5::COMPARE_1() {
+    for (int k = 1; k <= kCircles; ++k) {
+        if (Circle_Done[k] != 1) return;
+    }
+    Round_Open = 0;
+    Score_Plus();
+    Score_Scroll();
+    for (int k = 1; k <= kCircles; ++k) {
+        Circle_Done[k] = 0;
+        Circle_Number[k] = 0;
+    }
+    for (int n = 1; n <= kNumbers; ++n) Number_Sprite[n]->runAction(engine::act::fadeOut(kFade_Time));
+    for (int k = 1; k <= kCircles; ++k) Circle_Sprite[k]->runAction(engine::act::fadeOut(kFade_Time));
+    scheduleOnce(&Level_Screen_5::Symbol_Action, kClean_Up_Delay);
+    scheduleOnce(&Level_Screen_5::Show_Symbol_1, kRound_Delay);
+}
+
+// The next round starts only after this, so the circles here are those of
+// the round just won.
+void Level_Screen_5::Symbol_Action(float) {
+    for (int n = 1; n <= kNumbers; ++n) {
+        Number_Sprite[n]->setPosition(Design_Point(kParked.x, kParked.y));
+        Number_Sprite[n]->setOpacity(255);
+    }
+    for (int k = 1; k <= kCircles; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
+}
 
 }  // namespace games

@@ -40,8 +40,10 @@ constexpr float kPulse_Factor = 0.9f;
 
 // Design points of tiles 1 to 9; the bottom row sits 178 below the middle one.
 constexpr engine::Vec2 kTile_Point[10] = {
-    {},           {332, 528}, {512, 528}, {692, 528}, {332, 348},
-    {512, 348},   {692, 348}, {332, 170}, {512, 170}, {692, 170},
+    {},
+    {332, 528}, {512, 528}, {692, 528},
+    {332, 348}, {512, 348}, {692, 348},
+    {332, 170}, {512, 170}, {692, 170},
 };
 
 const char* const kBlue = "L1_blue.png";
@@ -54,19 +56,22 @@ int Rand_Range(int lo, int hi) {
     return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
 }
 
-// Pattern d (1 to 84): the d-th three-tile set of {1, ..., 9} in
-// lexicographic order, so 1 = {1, 2, 3} and 84 = {7, 8, 9}.
-std::array<int, 3> Pattern_Tiles(int d) {
-    int n = 0;
+using Pattern = std::array<int, 3>;
+
+// Pattern d (1 to 84) is the d-th three-tile set of {1, ..., 9} in
+// lexicographic order, so 1 = {1, 2, 3} and 84 = {7, 8, 9}; slot 0 is unused.
+constexpr std::array<Pattern, 85> Make_Patterns() {
+    std::array<Pattern, 85> patterns{};
+    int d = 0;
     for (int a = 1; a <= 7; ++a) {
         for (int b = a + 1; b <= 8; ++b) {
-            for (int c = b + 1; c <= 9; ++c) {
-                if (++n == d) return {a, b, c};
-            }
+            for (int c = b + 1; c <= 9; ++c) patterns[static_cast<std::size_t>(++d)] = {a, b, c};
         }
     }
-    return {};
+    return patterns;
 }
+constexpr std::array<Pattern, 85> kPatterns = Make_Patterns();
+static_assert(kPatterns[84] == Pattern{7, 8, 9}, "84 sets, the last one the bottom row");
 }  // namespace
 
 Level_Screen_1::Level_Screen_1() : Level_Frame(Parameters()) {}
@@ -103,7 +108,7 @@ void Level_Screen_1::Resume_Game() { scheduleOnce(&Level_Screen_1::Auto_Update, 
 void Level_Screen_1::Auto_Update(float) {
     const int d = Rand_Range(1, 85);
     scheduleOnce(&Level_Screen_1::Stand_Update, kShow_Time);
-    for (const int k : Pattern_Tiles(d)) {
+    for (const int k : kPatterns[static_cast<std::size_t>(d)]) {
         Tile_Target[k] = 1;
         Tile_Sprite[k]->setTexture(kYellow);
     }
@@ -132,7 +137,10 @@ void Level_Screen_1::Play_Touch() {
         if (Tile_Tapped[k] != 0 || !Tile_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
         Tile_Tapped[k] = 1;
         Pulse(*Tile_Sprite[k], kPulse_Factor, kPulse_Factor);
-        (this->*kEffect[k])();
+        // Taken out of the table first: GCC 12's bounds check misreads a
+        // call through an indexed member pointer and stops sanitizer builds.
+        const auto effect = kEffect[k];
+        (this->*effect)();
         touch_pause1();
     }
 }

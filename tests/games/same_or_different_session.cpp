@@ -161,10 +161,22 @@ std::vector<std::string> Same_Or_Different_Session::Log_Since(std::size_t mark) 
     return lines;
 }
 
-void Same_Or_Different_Session::Pause_From_Drawer() {
+double Same_Or_Different_Session::Pause_Quickly() {
     Tap_Now(Design(62, 584));
-    driver_.wait(0.55);  // the items slide out
-    Tap_Now(Design(62, 184));
+    // The items slide out from under the settings button at their own
+    // speeds; the pause item, the fastest, clears the restart item above it
+    // after 12 frames. It moves less than half its size a frame, so the
+    // touch-up one frame after the touch-down still lands on it.
+    for (int f = 0; f < 13; ++f) driver_.stepFrame();
+    const Value state = State();
+    const Value& menu = *Find_Node(state["nodes"], "Setting_Menu");
+    const Value& item = *Find_Node(state["nodes"], "Drawer_Pause_Btn");
+    const engine::Vec2 at{static_cast<float>(menu["x"].number() + item["x"].number()),
+                          static_cast<float>(menu["y"].number() + item["y"].number())};
+    driver_.down(at);
+    driver_.stepFrame();
+    Up(at);
+    return Time();
 }
 
 double Same_Or_Different_Session::Resume() {

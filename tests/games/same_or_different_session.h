@@ -73,9 +73,10 @@ public:
     std::size_t Log_Mark() const { return driver_.log().size(); }
     std::vector<std::string> Log_Since(std::size_t mark) const;
 
-    // The drawer's pause: the settings button, the slide out, the pause
-    // item; the pause runs in the last of its 37 frames.
-    void Pause_From_Drawer();
+    // The drawer's pause within 17 frames: the settings button, then the
+    // pause item caught while it still slides out. Returns the time the
+    // pause runs.
+    double Pause_Quickly();
     // The resume button's tap; returns the time its touch-down is handled.
     double Resume();
 

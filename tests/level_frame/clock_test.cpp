@@ -23,8 +23,9 @@ bool blinkOn(long f) { return f >= 2701 && (f - 2701) % 30 < 18; }
 
 TEST(Clock, AFullRunTicksEverySecondBlinksFrom15AndEndsInTheResults) {
     Level_Session session;
-    session.driver().storeValue(app::unlockKey(4), 1);
-    session.Open_Level(4);
+    auto game = Test_Game::Make(Test_Game::Params_Like_Level_4());
+    ASSERT_NE(game, nullptr);
+    session.Run(game);
     session.Start();
     const auto start = session.driver().frames();
     const engine::Layer& layer = session.layer();
@@ -243,7 +244,7 @@ TEST_F(Pause, InTheHurryBlinkKeepsTheFrameAndTheResumeRestartsTheBlinkAtOnce) {
     EXPECT_FALSE(node("Result_Badge").isVisible());
 }
 
-TEST_F(Pause, RightAfterAResumeKeepsInputClosedAndTheResumeButtonLive) {
+TEST_F(Pause, RightAfterAResumeOpensInputUnderThePopupUntilTheNextPause) {
     Step_To(200);
     Pause_Now();
     session.wait(1);
@@ -255,12 +256,23 @@ TEST_F(Pause, RightAfterAResumeKeepsInputClosedAndTheResumeButtonLive) {
     ASSERT_LT(session.driver().frames(), resumed + 30);
     EXPECT_EQ(game->pauses, 2);
     session.wait(2);
-    EXPECT_EQ(session.probe().integer("Play_State"), 20) << "input stays closed under the pause popup";
+    // The input opening left from the resume still runs: the game is playable
+    // under the popup with the clock stopped.
+    EXPECT_EQ(session.probe().integer("Play_State"), 1);
     const int left = session.probe().integer("Time_Left");
     session.driver().tap({300, 400});
     session.step();
-    EXPECT_EQ(game->touches, 0);
+    EXPECT_EQ(game->touches, 1);
 
+    // The resume button needs state 20, so it no longer reacts...
+    session.Tap_Design(512, 250);
+    EXPECT_EQ(game->resumes, 1);
+    session.wait(1.1);
+    EXPECT_EQ(session.probe().integer("Time_Left"), left);
+
+    // ...until the next pause sets 20 again (that tap closed the drawer).
+    Pause_Now();
+    EXPECT_EQ(session.probe().integer("Play_State"), 20);
     Resume_Now();
     EXPECT_EQ(game->resumes, 2);
     session.wait(0.5);
@@ -269,9 +281,13 @@ TEST_F(Pause, RightAfterAResumeKeepsInputClosedAndTheResumeButtonLive) {
     EXPECT_EQ(session.probe().integer("Time_Left"), left - 1);
 }
 
-TEST(Level_1_Pause, TheResumeClosesInputAndLeavesItToTheGame) {
+TEST(Own_Input_Pause, TheResumeClosesInputAndLeavesItToTheGame) {
     Level_Session session;
-    session.Open_Level(1);
+    auto params = Test_Game::Params_Like_Level_4();
+    params.Auto_Input = false;
+    auto game = Test_Game::Make(params);
+    ASSERT_NE(game, nullptr);
+    session.Run(game);
     session.Start();
     session.wait(0.5);
     session.Tap_Node(*session.probe().node("Setting_Btn"));
@@ -280,6 +296,7 @@ TEST(Level_1_Pause, TheResumeClosesInputAndLeavesItToTheGame) {
     session.step();
     ASSERT_EQ(session.probe().integer("Play_State"), 20);
     session.Tap_Design(512, 250);
+    EXPECT_EQ(game->resumes, 1);
     EXPECT_EQ(session.probe().integer("Play_State"), 0);
     session.wait(1.0);
     EXPECT_EQ(session.probe().integer("Play_State"), 0);

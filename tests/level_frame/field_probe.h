@@ -23,7 +23,6 @@ public:
     engine::Vec2 point(const std::string& name) const { return find(points_, name); }
     // Null for a node field that holds no node.
     const engine::Node* node(const std::string& name) const { return find(nodes_, name); }
-    bool hasNode(const std::string& name) const { return nodes_.count(name) != 0; }
     // The field that keeps this node, or empty.
     std::string nameOf(const engine::Node* node) const;
 

@@ -1,0 +1,165 @@
+// The Moving Arrows play-through that anyone can run by hand, run through the
+// game executable as a user would: a fresh process with a store file of its
+// own, its draws queued by the script.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "moving_arrows_session.h"
+
+namespace moving_arrows_test {
+namespace {
+
+struct Script_Run {
+    int status = -1;
+    std::vector<Value> dumps;
+};
+
+Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
+    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
+                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
+                                " --store '" + storePath + "' 2>/dev/null";
+    Script_Run run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
+    run.status = pclose(pipe.release());
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
+    return run;
+}
+
+// A folder of its own for the run's store file, removed afterwards.
+class Temp_Folder {
+public:
+    Temp_Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "moving-arrows-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~Temp_Folder() { std::filesystem::remove_all(path_); }
+    std::filesystem::path path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const Value& Node(const Value& dump, const std::string& name) {
+    const Value* node = Find_Node(dump["nodes"], name);
+    if (!node) throw std::runtime_error("no node " + name);
+    return *node;
+}
+
+int Count_Effects(const Value& dump, const std::string& file) {
+    int count = 0;
+    for (const Value& sound : dump["sounds"].array()) {
+        if (sound["call"].string() == "effect" && sound["file"].string() == file) ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> Log_Of(const Value& dump) {
+    std::vector<std::string> lines;
+    for (const Value& line : dump["log"].array()) lines.push_back(line.string());
+    return lines;
+}
+
+int Count_Swipe_Lines(const Value& dump) {
+    int count = 0;
+    for (const std::string& line : Log_Of(dump)) {
+        if (line.rfind("SWIPED ", 0) == 0) ++count;
+    }
+    return count;
+}
+
+TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
+    const Temp_Folder folder;
+    const std::filesystem::path store = folder.path() / "store.txt";
+    const Script_Run run = Run_Scenario("moving_arrows_playthrough.txt", store.string());
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.dumps.size(), 6u);
+
+    const Value& select = run.dumps[0];
+    EXPECT_EQ(select["scene"].string(), "Level_Screen");
+    EXPECT_EQ(select["Card_Index"].number(), 2);
+    EXPECT_EQ(Node(select, "Level_Card[3]")["opacity"].number(), 255) << "unlocked by the store line";
+
+    const Value& level = run.dumps[1];
+    EXPECT_EQ(level["scene"].string(), "Level_Screen_3");
+    EXPECT_EQ(level["Play_State"].number(), 10);
+    EXPECT_TRUE(Arrows_In(level).empty());
+
+    // Swipes 1, 2 and 4 right, 3 wrong; the start tap is the only click.
+    const Value& early = run.dumps[2];
+    EXPECT_EQ(early["Score"].number(), 30);
+    EXPECT_EQ(Log_Of(early), (std::vector<std::string>{"SWIPED DOWN", "SWIPED RIGHT", "SWIPED DOWN", "SWIPED LEFT"}))
+        << "no line at touch ends";
+    EXPECT_EQ(Count_Effects(early, "awesome.mp3"), 3);
+    EXPECT_EQ(Count_Effects(early, "no_no_no.mp3"), 1);
+    EXPECT_EQ(Count_Effects(early, "Button.mp3"), 1);
+    EXPECT_EQ(early["Answer_Ready"].number(), 1);
+    EXPECT_FALSE(early["touch_paused"].boolean());
+
+    // Paused after swipe 12 (10 right): the waves have glided off, the next
+    // draw came and answering opened under the popup.
+    const Value& paused = run.dumps[3];
+    EXPECT_EQ(paused["Play_State"].number(), 20);
+    EXPECT_EQ(paused["Score"].number(), 100);
+    EXPECT_EQ(paused["Time_Left"].number(), 42);
+    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
+    EXPECT_TRUE(Arrows_In(paused).empty());
+    EXPECT_EQ(paused["Answer_Ready"].number(), 1);
+    EXPECT_EQ(paused["Arrow_Face"].number(), Right);
+    EXPECT_EQ(paused["Arrow_Move"].number(), Right);
+    EXPECT_EQ(Count_Swipe_Lines(paused), 8);
+
+    // 40 swipes in all, 8 of them wrong: 320 points.
+    const Value& results = run.dumps[4];
+    EXPECT_EQ(Count_Swipe_Lines(results), 28);
+    EXPECT_EQ(Count_Effects(results, "awesome.mp3") + Count_Effects(paused, "awesome.mp3") +
+                  Count_Effects(early, "awesome.mp3"),
+              32);
+    EXPECT_EQ(Count_Effects(results, "Complete.mp3"), 1);
+    EXPECT_EQ(results["Score"].number(), 320);
+    EXPECT_EQ(results["Play_State"].number(), 20);
+    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "320");
+    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "330");
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
+            << "segment " << k << ": one per 30 points";
+    }
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
+        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
+        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
+    }
+    EXPECT_TRUE(Arrows_In(results).empty()) << "no wave after time up";
+    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_4_KEY"].number(), 1);
+    EXPECT_EQ(results["LEVEL_UNLOCK_4"].number(), 1);
+
+    const Value& back = run.dumps[5];
+    EXPECT_EQ(back["scene"].string(), "Level_Screen");
+    EXPECT_EQ(Node(back, "Level_Card[4]")["opacity"].number(), 255);
+    EXPECT_EQ(Node(back, "Level_Card[5]")["opacity"].number(), 150) << "still locked";
+
+    // The unlock is on disk for the next launch.
+    std::ifstream file(store);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("LEVEL_UNLOCK_4_KEY 1\n"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace moving_arrows_test
