@@ -1,37 +1,20 @@
 // One frame of a busy scene: 250 sprites each running an endless
 // scale-and-move sequence and each with a repeating timer. Heap allocations
-// are counted by replacing the global operator new in this program; a
-// steady-state frame should make none.
+// are counted (bench/support/alloc_counter.h); a steady-state frame makes
+// none, and one that does fails the benchmark and the program's exit status.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/alloc_counter.h"
+#include "bench/support/bench_main.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/layer.h"
 #include "engine/core/services.h"
 #include "engine/core/sprite.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Not inlined, so the compiler never pairs this program's malloc and free
-// with the new and delete expressions that call them.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,16 +68,16 @@ void BM_BusyFrame(benchmark::State& state) {
     director.reset();
     engine::content().clear();
     engine::content().setLoader(std::make_unique<FixedSizeLoader>());
-    const std::size_t beforeBuild = allocations.load(std::memory_order_relaxed);
+    const std::size_t beforeBuild = bench::allocationCount();
     director.runWithScene(busyScene());
     // Proof that the counter counts: building the scene allocates plenty.
-    const std::size_t buildAllocations = allocations.load(std::memory_order_relaxed) - beforeBuild;
+    const std::size_t buildAllocations = bench::allocationCount() - beforeBuild;
     // Past the first rounds, every buffer has reached its working size.
     for (int i = 0; i < 240; ++i) director.runFrame();
 
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench::allocationCount();
     for (auto _ : state) director.runFrame();
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = bench::allocationCount() - before;
 
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
@@ -104,9 +87,10 @@ void BM_BusyFrame(benchmark::State& state) {
     director.reset();
     engine::content().setLoader(nullptr);
     engine::content().clear();
+    if (made > 0) bench::fail(state, std::to_string(made) + " allocations in the steady-state frames");
 }
 BENCHMARK(BM_BusyFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

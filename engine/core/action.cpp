@@ -210,6 +210,8 @@ IntervalPtr easeBounceOut(IntervalPtr inner) {
 
 IntervalPtr sequence(std::initializer_list<IntervalPtr> steps) {
     std::vector<IntervalPtr> kept;
+    // One allocation for the steps, not one per growth: sequences are made mid-game.
+    kept.reserve(steps.size());
     float duration = 0;
     for (const IntervalPtr& step : steps) {
         if (!step) continue;

@@ -37,8 +37,9 @@ bool Content::exists(const std::string& file) const {
     return !file.empty() && std::filesystem::is_regular_file(fullPath(file), error);
 }
 
-const Picture& Content::picture(const std::string& file) {
-    if (const auto found = pictures_.find(file); found != pictures_.end()) return *found->second;
+const Picture& Content::picture(std::string_view name) {
+    if (const auto found = pictures_.find(name); found != pictures_.end()) return *found->second;
+    const std::string file(name);
     auto picture = std::make_unique<Picture>();
     picture->file = file;
     // The loader counts its decodes (countDecode); the cache asks it once.

@@ -5,8 +5,10 @@
 // screen.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,8 +47,10 @@ public:
     bool exists(const std::string& file) const;
 
     // The cached picture of the file, decoded at the first request. A failure
-    // logs one line naming the file and caches an empty picture.
-    const Picture& picture(const std::string& file);
+    // logs one line naming the file and caches an empty picture. Finding a
+    // cached one makes no copy of the name, so changing a picture mid-game
+    // allocates nothing.
+    const Picture& picture(std::string_view file);
     Size textSize(const std::string& fontFile, float pointSize, const std::string& text);
 
     // Every name in `files` that is not in the search path.
@@ -61,7 +65,12 @@ public:
 private:
     std::unique_ptr<ContentLoader> loader_;
     std::string dir_ = "resources";
-    std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+    // Looked up by any string type without making a std::string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
     std::unordered_map<std::string, int> decodes_;
 };
 

@@ -9,15 +9,24 @@ Ptr<Label> Label::create(const std::string& text, const std::string& fontFile, f
     label->text_ = text;
     label->fontFile_ = fontFile;
     label->fontSize_ = fontSize;
-    label->size_ = content().textSize(fontFile, fontSize, text);
+    // At once, so a font that cannot be opened is reported while the scene is built.
+    label->contentSize();
     return label;
 }
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    size_ = content().textSize(fontFile_, fontSize_, text_);
+    measured_ = false;
     ++revision_;
+}
+
+Size Label::contentSize() const {
+    if (!measured_) {
+        size_ = content().textSize(fontFile_, fontSize_, text_);
+        measured_ = true;
+    }
+    return size_;
 }
 
 void Label::setColor(Color3 color) {

@@ -22,14 +22,18 @@ public:
     // Changes whenever text or colour change, so a renderer redraws only then.
     std::uint64_t revision() const { return revision_; }
 
-    Size contentSize() const override { return size_; }
+    // Measured when the label is made, and after a change of text only when
+    // next asked: a label that changes often (a clock) costs nothing until
+    // something needs its size.
+    Size contentSize() const override;
 
 private:
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
     Color3 color_;
-    Size size_;
+    mutable Size size_;
+    mutable bool measured_ = false;
     std::uint64_t revision_ = 0;
 };
 

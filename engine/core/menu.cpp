@@ -32,9 +32,9 @@ Ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const st
     return item;
 }
 
-void MenuItemImage::setNormalImage(const std::string& file) { normal_ = &content().picture(file); }
+void MenuItemImage::setNormalImage(std::string_view file) { normal_ = &content().picture(file); }
 
-void MenuItemImage::setPressedImage(const std::string& file) { pressedPicture_ = &content().picture(file); }
+void MenuItemImage::setPressedImage(std::string_view file) { pressedPicture_ = &content().picture(file); }
 
 const std::string& MenuItemImage::normalImage() const { return orNone(normal_).file; }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/sprite.h"
@@ -29,8 +30,8 @@ public:
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    void setNormalImage(const std::string& file);
-    void setPressedImage(const std::string& file);
+    void setNormalImage(std::string_view file);
+    void setPressedImage(std::string_view file);
     const std::string& normalImage() const;
     const std::string& pressedImage() const;
     // The picture shown: pressed while a touch holds it down.

@@ -115,6 +115,7 @@ void Scheduler::runFrame() {
             timer.live = false;
         }
         const Ptr<Node> keep = target->weak_from_this().lock();
+        ++fired_;
         key.call(*target, dt);
     }
     iterating_ = false;
@@ -131,6 +132,7 @@ void Scheduler::clear() {
     timers_.clear();
     updates_.clear();
     frame_ = 0;
+    fired_ = 0;
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
     // The current frame's per-frame updates, then its due timers.
     void runFrame();
     std::uint64_t frame() const { return frame_; }
+    // Timer calls since the last clear (per-frame updates are not counted):
+    // a frame that leaves it unchanged ran no timed step.
+    std::uint64_t firedCount() const { return fired_; }
 
     std::size_t pendingCount() const;
     void clear();
@@ -69,6 +72,7 @@ private:
     std::vector<Timer> timers_;  // in the order first scheduled
     std::vector<Node*> updates_;
     std::uint64_t frame_ = 0;
+    std::uint64_t fired_ = 0;
     float frameInterval_ = 1.0f / 60.0f;
     bool iterating_ = false;  // while timers or updates run, removals only mark
 };

@@ -20,7 +20,7 @@ Ptr<Sprite> Sprite::create(const std::string& file) {
     return sprite;
 }
 
-void Sprite::setTexture(const std::string& file) { picture_ = &content().picture(file); }
+void Sprite::setTexture(std::string_view file) { picture_ = &content().picture(file); }
 
 Size Sprite::contentSize() const {
     return {static_cast<float>(picture_->width), static_cast<float>(picture_->height)};

@@ -2,6 +2,7 @@
 // An image node made from a content file.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/content.h"
 #include "engine/core/node.h"
@@ -16,7 +17,7 @@ public:
     static Ptr<Sprite> create(const std::string& file);
 
     // Takes the new picture's size.
-    void setTexture(const std::string& file);
+    void setTexture(std::string_view file);
     const std::string& file() const { return picture_->file; }
     const Picture& picture() const { return *picture_; }
 

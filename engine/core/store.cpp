@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,21 +15,13 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/store_format.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "# touch-game store 1";
 // A store of a few keys is tiny; anything this large is not ours.
 constexpr off_t kMaxFileSize = 1 << 20;
-
-bool validKey(std::string_view key) {
-    if (key.empty()) return false;
-    for (const char c : key) {
-        if (c < '!' || c > '~') return false;
-    }
-    return true;
-}
 
 const char* errorText(int error) { return std::strerror(error); }
 
@@ -39,41 +30,6 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-// What is wrong with the text, or nothing when it is a store this class wrote.
-std::optional<std::string> parseStore(std::string_view text, std::map<std::string, int>& values) {
-    if (text.empty()) return "the file is empty";
-    if (text.back() != '\n') return "its last line is cut short";
-    int lineNumber = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t end = text.find('\n', pos);
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (lineNumber == 1) {
-            if (line != kHeader) return "line 1 is not the store header";
-            continue;
-        }
-        const std::size_t space = line.find(' ');
-        if (space == std::string_view::npos) return format("line %d has no value", lineNumber);
-        const std::string_view key = line.substr(0, space);
-        const std::string_view number = line.substr(space + 1);
-        if (!validKey(key)) return format("line %d has no valid key", lineNumber);
-        int value = 0;
-        const auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            return format("line %d has a value out of the integer range", lineNumber);
-        }
-        if (error != std::errc() || rest != number.data() + number.size()) {
-            return format("line %d has a value that is not an integer", lineNumber);
-        }
-        if (!values.emplace(std::string(key), value).second) {
-            return format("line %d repeats the key \"%.*s\"", lineNumber, static_cast<int>(key.size()),
-                          key.data());
-        }
-    }
-    return std::nullopt;
 }
 
 struct FileRead {
@@ -192,18 +148,6 @@ std::string timestamp() {
     return text;
 }
 
-std::string storeText(const std::map<std::string, int>& values) {
-    std::string text(kHeader);
-    text += '\n';
-    for (const auto& [key, value] : values) {
-        text += key;
-        text += ' ';
-        text += std::to_string(value);
-        text += '\n';
-    }
-    return text;
-}
-
 }  // namespace
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) { load(); }
@@ -254,7 +198,7 @@ int FileStore::getInteger(const std::string& key, int fallback) const {
 }
 
 void FileStore::setInteger(const std::string& key, int value) {
-    if (!validKey(key)) {
+    if (!validStoreKey(key)) {
         warn("store key \"%s\" refused: keys are printable ASCII without spaces", key.c_str());
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/headless/content_check.h"
 #include "engine/headless/driver.h"
 #include "engine/headless/script.h"
+#include "engine/headless/window_backend.h"
 #include "engine/sdl/desktop.h"
 
 namespace engine::headless {
@@ -22,16 +23,20 @@ constexpr const char* kDefaultResources = "resources";
 
 constexpr const char* kUsage =
     "usage: game [--size WxH] [--fullscreen] [--store PATH] [--resources DIR]\n"
+    "       game --script FILE [--size WxH] [--store PATH] [--resources DIR]\n"
     "       game --headless --script FILE [--store PATH] [--resources DIR]\n"
     "       game --help\n"
     "\n"
     "  --size WxH       window size in pixels (default 1024x768)\n"
     "  --fullscreen     fill the screen\n"
     "  --store PATH     the store file (default: in the user's data folder;\n"
-    "                   kept in memory only when headless)\n"
+    "                   kept in memory only for a script)\n"
     "  --resources DIR  the content folder (default: resources)\n"
-    "  --headless       no window and no sound: run the script\n"
-    "  --script FILE    one command a line; each dump prints one JSON line\n";
+    "  --script FILE    one command a line; each dump prints one JSON line.\n"
+    "                   It plays in the window, frames as fast as they draw\n"
+    "  --headless       no window and no sound\n"
+    "  --frames N       for developers: the window closes once N frames have\n"
+    "                   been drawn (times the start-up)\n";
 
 struct Options {
     bool help = false;
@@ -41,8 +46,10 @@ struct Options {
     std::optional<std::string> store;
     std::optional<std::string> resources;
     std::optional<std::string> size;
+    std::optional<std::string> frames;
     int width = 1024;
     int height = 768;
+    int frameLimit = 0;
 };
 
 // What is wrong with the arguments, or nothing.
@@ -63,6 +70,7 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args, 
                                             : arg == "--store"     ? &options.store
                                             : arg == "--resources" ? &options.resources
                                             : arg == "--size"      ? &options.size
+                                            : arg == "--frames"    ? &options.frames
                                                                    : nullptr;
         if (!value) return (arg.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") + arg;
         if (*value) return arg + " is given twice";
@@ -84,6 +92,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return whole(std::string_view(text).substr(0, x), width) && whole(std::string_view(text).substr(x + 1), height);
 }
 
+bool parseFrames(const std::string& text, int& frames) {
+    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    return error == std::errc() && rest == text.data() + text.size() && frames >= 1;
+}
+
 // Checks the options against each other and the file system.
 std::optional<std::string> checkOptions(Options& options) {
     if (options.headless) {
@@ -91,8 +104,14 @@ std::optional<std::string> checkOptions(Options& options) {
         if (options.size || options.fullscreen) {
             return std::string("--size and --fullscreen are for the window; a script sets its screen with \"screen W H\"");
         }
-    } else if (options.script) {
-        return std::string("--script needs --headless");
+    } else if (options.script && options.fullscreen) {
+        return std::string("--fullscreen is not for a script; its window takes --size or \"screen W H\"");
+    }
+    if (options.frames && options.script) {
+        return std::string("--frames is for the window without a script; a script runs as long as its lines");
+    }
+    if (options.frames && !parseFrames(*options.frames, options.frameLimit)) {
+        return "--frames takes a whole number of frames from 1, not " + *options.frames;
     }
     if (options.size && !parseSize(*options.size, options.width, options.height)) {
         return "--size takes WIDTHxHEIGHT in pixels, e.g. 1280x720, not " + *options.size;
@@ -142,7 +161,7 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
     if (auto wrong = checkOptions(options)) return usageError(err, *wrong);
 
     std::string script;
-    if (options.headless) {
+    if (options.script) {
         if (auto wrong = readScript(*options.script, script)) return usageError(err, *wrong);
         // A bad script line is a usage error too: found before anything runs.
         const Script parsed = parseScript(script);
@@ -164,13 +183,24 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
         return 1;
     }
 
-    if (options.headless) {
+    if (options.script) {
         DriverOptions driverOptions;
         driverOptions.storePath = options.store.value_or("");
         driverOptions.resourcesDir = resources;
         driverOptions.requiredContent = requiredContent;
         driverOptions.echoWarnings = true;
-        Driver driver(std::move(startHook), std::move(driverOptions));
+        std::unique_ptr<DriverBackend> backend;
+        if (!options.headless) {
+            std::string reason;
+            backend = WindowBackend::open(reason);
+            if (!backend) {
+                err << "game: " << reason << "\ngame: with no display, run the script with --headless\n";
+                return 1;
+            }
+        }
+        Driver driver(std::move(startHook), std::move(driverOptions), std::move(backend));
+        // The window's size; a "screen W H" line comes later and wins.
+        driver.screen(options.width, options.height);
         return driver.runScript(script, out, err);
     }
 
@@ -178,6 +208,7 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.fullscreen = options.fullscreen;
+    desktop.frames = options.frameLimit;
     desktop.storePath = options.store.value_or(defaultStorePath());
     desktop.resourcesDir = resources;
     return sdl::runDesktop(desktop, std::move(startHook));

@@ -2,15 +2,19 @@
 // The game executable's command line:
 //
 //   game [--size WxH] [--fullscreen] [--store PATH] [--resources DIR]
+//   game --script FILE [--size WxH] [--store PATH] [--resources DIR]
 //   game --headless --script FILE [--store PATH] [--resources DIR]
 //   game --help
 //
+// A script runs in the desktop window (see window_backend.h) or, with
+// --headless, without one; the same lines and the same dumps either way.
 // The desktop keeps its store in the user's data folder unless --store names
-// a file; a headless run keeps it in memory unless --store names one. Before
+// a file; a scripted run keeps it in memory unless --store names one. Before
 // anything runs, every content file the game names is looked for in the
 // resources folder. Exit status: 0 after a normal run, 1 when the game could
-// not run (missing content, no display, a failed screenshot), 2 for a bad
-// command line or script.
+// not run (missing content, no display, a failed screenshot, a closed
+// window), 2 for a bad command line or script. For developers, --frames N
+// ends the desktop run once N frames are drawn, to time the start-up.
 
 #include <functional>
 #include <iosfwd>

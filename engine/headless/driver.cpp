@@ -14,12 +14,9 @@
 #include "engine/headless/script.h"
 #include "engine/headless/state_dump.h"
 #include "engine/sdl/content_loader.h"
-#include "engine/sdl/offscreen.h"
 
 namespace engine::headless {
 namespace {
-
-constexpr const char* kViewName = "headless";
 
 std::unique_ptr<Store> makeStore(const std::string& path) {
     if (path.empty()) return std::make_unique<MemoryStore>();
@@ -34,15 +31,18 @@ std::span<const T> since(const std::vector<T>& entries, std::size_t count) {
 
 }  // namespace
 
-Driver::Driver(std::function<void()> startHook, DriverOptions options)
-    : startHook_(std::move(startHook)), options_(std::move(options)), log_(options_.echoWarnings) {
+Driver::Driver(std::function<void()> startHook, DriverOptions options, std::unique_ptr<DriverBackend> backend)
+    : startHook_(std::move(startHook)),
+      options_(std::move(options)),
+      backend_(backend ? std::move(backend) : makeHeadlessBackend()),
+      log_(options_.echoWarnings) {
     Director& director = Director::get();
     director.reset();
     director.setRenderer(nullptr);
     Application::destroyInstance();
     clearQueuedRandom();
 
-    auto audio = std::make_unique<RecordingAudio>();
+    auto audio = std::make_unique<RecordingAudio>(backend_->makePlayback());
     audio_ = audio.get();
     setAudio(std::move(audio));
     auto host = std::make_unique<RecordingHost>();
@@ -62,14 +62,14 @@ Driver::~Driver() {
     Director::get().reset();
     Application::destroyInstance();
     clearQueuedRandom();
+    // The backend's playback goes with the backend.
+    setAudio(nullptr);
 }
 
 void Driver::screen(int width, int height) {
     width_ = width;
     height_ = height;
-    if (View* view = Director::get().view(); view && launched_) {
-        view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    }
+    if (launched_) backend_->resize({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void Driver::storeValue(const std::string& key, int value) { store_->setInteger(key, value); }
@@ -89,17 +89,17 @@ bool Driver::launch() {
         return false;
     }
     application->initSurfaceAttributes();
-    Director::get().setView(std::make_unique<View>(
-        kViewName, Size{static_cast<float>(width_), static_cast<float>(height_)}));
+    backend_->beforeLaunch({static_cast<float>(width_), static_cast<float>(height_)});
     application->onLaunch();
-    launched_ = true;
-    return true;
+    launched_ = backend_->afterLaunch();
+    return launched_;
 }
 
 void Driver::stepFrame() {
-    if (!launch()) return;
+    if (stopped_ || !launch()) return;
     Director::get().runFrame();
     ++frames_;
+    stopped_ = !backend_->showFrame();
 }
 
 void Driver::wait(double seconds) {
@@ -107,7 +107,7 @@ void Driver::wait(double seconds) {
 }
 
 void Driver::runFrames(std::uint64_t count) {
-    for (std::uint64_t i = 0; i < count; ++i) stepFrame();
+    for (std::uint64_t i = 0; i < count && !stopped_; ++i) stepFrame();
 }
 
 void Driver::touch(TouchPhase phase, Vec2 scenePoint, int id) {
@@ -173,7 +173,7 @@ std::string Driver::dump() {
 
 bool Driver::screenshot(const std::string& path) {
     if (!launch()) return false;
-    return sdl::writeScreenshot(path);
+    return backend_->screenshot(path);
 }
 
 int Driver::runScript(std::string_view text, std::ostream& out, std::ostream& err) {
@@ -185,6 +185,10 @@ int Driver::runScript(std::string_view text, std::ostream& out, std::ostream& er
     const std::string missing = missingContentMessage(options_.resourcesDir, options_.requiredContent);
     if (!missing.empty()) {
         err << missing << '\n';
+        return 1;
+    }
+    if (stopped_) {
+        err << "the window was closed before the script\n";
         return 1;
     }
     for (const ScriptLine& line : script.lines) {
@@ -211,6 +215,10 @@ int Driver::runScript(std::string_view text, std::ostream& out, std::ostream& er
                 return 1;
             }
             break;
+        }
+        if (stopped_) {
+            err << "line " << line.number << ": the window was closed; the run stops here: " << line.text << '\n';
+            return 1;
         }
     }
     out.flush();

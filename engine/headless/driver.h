@@ -1,7 +1,10 @@
 #pragma once
-// The driver: runs the game on the headless backend, frame by frame on the
-// virtual clock, for tests (as a class) and scripted runs (runScript, see
-// script.h for the lines and state_dump.h for the dump).
+// The driver: runs the game frame by frame on the virtual clock, for tests
+// (as a class) and scripted runs (runScript, see script.h for the lines and
+// state_dump.h for the dump). It runs on the headless backend unless given
+// another (the desktop window, see window_backend.h): the backend makes the
+// view, shows frames, takes screenshots and may play the sound; the rest is
+// the driver's and the same on every backend, dumps included.
 //
 // It owns the engine while it lives: constructing it resets the director,
 // installs the recording audio and host, the store and the content loader,
@@ -19,6 +22,7 @@
 #include "engine/core/store.h"
 #include "engine/core/touch.h"
 #include "engine/core/types.h"
+#include "engine/headless/driver_backend.h"
 #include "engine/headless/log_capture.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/headless/recording_host.h"
@@ -42,8 +46,10 @@ struct DriverOptions {
 
 class Driver {
 public:
-    // `startHook` creates the application object, as the platform's start hook does.
-    explicit Driver(std::function<void()> startHook, DriverOptions options = {});
+    // `startHook` creates the application object, as the platform's start
+    // hook does. A null backend is the headless one.
+    explicit Driver(std::function<void()> startHook, DriverOptions options = {},
+                    std::unique_ptr<DriverBackend> backend = nullptr);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -60,6 +66,7 @@ public:
     bool isLaunched() const { return launched_; }
 
     // One frame of 1/60 s; the clock advances even while the loop is stopped.
+    // None once the run has stopped.
     void stepFrame();
     // round(seconds x 60) frames.
     void wait(double seconds);
@@ -84,12 +91,15 @@ public:
 
     // Reads the whole script, then runs it, each dump a line on `out`. 0 when
     // it ran; 2 for a bad line (nothing run); 1 when it could not run
-    // (missing content, a failed screenshot). Messages go to `err`.
+    // (missing content, a failed screenshot, a closed window). Messages go
+    // to `err`.
     int runScript(std::string_view script, std::ostream& out, std::ostream& err);
 
     // Virtual seconds since launch.
     double time() const { return static_cast<double>(frames_) / 60.0; }
     std::uint64_t frames() const { return frames_; }
+    // The backend asked to stop (the window was closed): no more frames run.
+    bool stopped() const { return stopped_; }
     Application* app() const;
     // The running scene's layer, or null.
     Layer* layer() const;
@@ -106,6 +116,7 @@ private:
 
     std::function<void()> startHook_;
     DriverOptions options_;
+    std::unique_ptr<DriverBackend> backend_;
     LogCapture log_;
     RecordingAudio* audio_ = nullptr;
     RecordingHost* host_ = nullptr;
@@ -114,6 +125,7 @@ private:
     int height_ = 768;
     bool launched_ = false;
     bool launchTried_ = false;
+    bool stopped_ = false;
     std::uint64_t frames_ = 0;
     std::size_t dumpedSounds_ = 0;
     std::size_t dumpedHost_ = 0;

@@ -2,6 +2,8 @@
 
 namespace engine::headless {
 
+RecordingAudio::RecordingAudio(std::unique_ptr<Audio> playback) : playback_(std::move(playback)) {}
+
 AudioCall& RecordingAudio::record(const char* call) {
     AudioCall& entry = calls_.emplace_back();
     entry.call = call;
@@ -12,13 +14,23 @@ void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
     AudioCall& call = record("music");
     call.file = file;
     call.loop = loop;
+    if (playback_) playback_->playBackgroundMusic(file, loop);
 }
 
-void RecordingAudio::setBackgroundMusicVolume(float volume) { record("music_volume").volume = volume; }
+void RecordingAudio::setBackgroundMusicVolume(float volume) {
+    record("music_volume").volume = volume;
+    if (playback_) playback_->setBackgroundMusicVolume(volume);
+}
 
-void RecordingAudio::pauseBackgroundMusic() { record("pause_music"); }
+void RecordingAudio::pauseBackgroundMusic() {
+    record("pause_music");
+    if (playback_) playback_->pauseBackgroundMusic();
+}
 
-void RecordingAudio::resumeBackgroundMusic() { record("resume_music"); }
+void RecordingAudio::resumeBackgroundMusic() {
+    record("resume_music");
+    if (playback_) playback_->resumeBackgroundMusic();
+}
 
 void RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     AudioCall& call = record("effect");
@@ -27,12 +39,22 @@ void RecordingAudio::playEffect(const std::string& file, bool loop, float pitch,
     call.pitch = pitch;
     call.pan = pan;
     call.gain = gain;
+    if (playback_) playback_->playEffect(file, loop, pitch, pan, gain);
 }
 
-void RecordingAudio::setEffectsVolume(float volume) { record("effects_volume").volume = volume; }
+void RecordingAudio::setEffectsVolume(float volume) {
+    record("effects_volume").volume = volume;
+    if (playback_) playback_->setEffectsVolume(volume);
+}
 
-void RecordingAudio::pauseAllEffects() { record("pause_all"); }
+void RecordingAudio::pauseAllEffects() {
+    record("pause_all");
+    if (playback_) playback_->pauseAllEffects();
+}
 
-void RecordingAudio::resumeAllEffects() { record("resume_all"); }
+void RecordingAudio::resumeAllEffects() {
+    record("resume_all");
+    if (playback_) playback_->resumeAllEffects();
+}
 
 }  // namespace engine::headless

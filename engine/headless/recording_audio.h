@@ -1,6 +1,10 @@
 #pragma once
-// Audio with no device: every call is recorded in order, nothing is played.
+// Audio that records every call in order. Headless nothing is played; in
+// front of a real playback (the desktop window's mixer) each call is passed
+// on after it is recorded, so the record is the same either way, whether or
+// not a device plays it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ struct AudioCall {
 
 class RecordingAudio : public Audio {
 public:
+    // Null `playback` plays nothing.
+    explicit RecordingAudio(std::unique_ptr<Audio> playback = nullptr);
+
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void setBackgroundMusicVolume(float volume) override;
     void pauseBackgroundMusic() override;
@@ -37,9 +44,11 @@ public:
 
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
+    Audio* playback() const { return playback_.get(); }
 
 private:
     AudioCall& record(const char* call);
+    std::unique_ptr<Audio> playback_;
     std::vector<AudioCall> calls_;
 };
 

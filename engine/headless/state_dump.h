@@ -15,7 +15,8 @@
 //               is the field that keeps the node ("Start_Btn", "Tile_Sprite[3]")
 //               or else the node's own name, absent when it has neither
 //   sounds      audio calls since the last dump: {call, file?, loop?, volume?,
-//               pitch?, pan?, gain?}
+//               pitch?, pan?, gain?}; the game's calls as it made them, the
+//               same headless and in the window, played there or not
 //   host        host commands since the last dump
 //   log         log lines since the last dump (see LogEntry::line)
 //   store       every key and value

@@ -58,14 +58,16 @@ private:
     bool background_ = false;
 };
 
-// Returns when the window is closed.
-void runLoop(WindowView& view, Application& app) {
+// Returns when the window is closed, or once `frameLimit` frames (if not 0)
+// have been presented.
+void runLoop(WindowView& view, Application& app, int frameLimit) {
     Director& director = Director::get();
     Lifecycle lifecycle(app);
     TouchInput input;
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double accumulator = 0;
+    int presented = 0;
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -111,6 +113,7 @@ void runLoop(WindowView& view, Application& app) {
         if (ran) {
             view.drawFrame();
             view.present();
+            if (++presented == frameLimit) return;
         } else {
             SDL_Delay(1);
         }
@@ -145,7 +148,7 @@ int runDesktop(const DesktopOptions& options, std::function<void()> startHook) {
         shutDown();
         return 1;
     }
-    runLoop(*view, *app);
+    runLoop(*view, *app, options.frames);
     shutDown();
     return 0;
 }

@@ -10,11 +10,15 @@ struct DesktopOptions {
     int width = 1024, height = 768;
     bool fullscreen = false;
     std::string storePath, resourcesDir;
+    // For developers: the run ends once this many frames have been drawn and
+    // presented (0: when the window closes), to time the start-up.
+    int frames = 0;
 };
 
 // Installs the desktop services, runs `startHook`, launches the application
-// and loops until the window closes. Returns the process exit status: 0 after
-// a normal close, 1 when no display can be opened.
+// and loops until the window closes (or the frames asked for are drawn).
+// Returns the process exit status: 0 after a normal close, 1 when no display
+// can be opened.
 int runDesktop(const DesktopOptions& options, std::function<void()> startHook);
 
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/sdl/window_view.h"
 
+#include <SDL_image.h>
+
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/sdl/frame.h"
@@ -31,7 +33,8 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& title, const Win
         warn("window: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         warn("window: cannot draw into the window: %s", SDL_GetError());
@@ -64,6 +67,26 @@ void WindowView::drawFrame() {
 void WindowView::refreshFrameSize() {
     const Size pixels = outputSize(renderer_);
     if (pixels.width > 0 && pixels.height > 0 && !(pixels == frameSize())) setFrameSize(pixels);
+}
+
+bool WindowView::writeScreenshot(const std::string& path) {
+    // After a present the back buffer's content is undefined: draw again.
+    drawFrame();
+    const Size pixels = outputSize(renderer_);
+    const int w = static_cast<int>(pixels.width);
+    const int h = static_cast<int>(pixels.height);
+    // The window has no transparency to keep.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool written = false;
+    if (surface == nullptr ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        warn("screenshot: cannot read the window's %dx%d pixels: %s", w, h, SDL_GetError());
+    } else {
+        written = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!written) warn("screenshot: cannot write %s: %s", path.c_str(), IMG_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return written;
 }
 
 Size WindowView::windowSize() const {

@@ -16,6 +16,8 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 1024, height = 768;
     bool fullscreen = false;
+    // Off for scripted runs, which draw frames as fast as they run.
+    bool vsync = true;
 };
 
 class WindowView : public engine::View {
@@ -33,6 +35,9 @@ public:
     void drawFrame();
     // After the window changed size: the frame takes the new pixel size.
     void refreshFrameSize();
+    // Draws the director's frame and writes the window's pixels as a PNG
+    // file; false (and a log line) on failure. The frame is not presented.
+    bool writeScreenshot(const std::string& path);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }

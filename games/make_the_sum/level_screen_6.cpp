@@ -132,20 +132,17 @@ void Level_Screen_6::Play_Touch() {
 }
 
 void Level_Screen_6::Toggle(int k) {
-    using Judge_Step = void (Level_Screen_6::*)();
-    static constexpr Judge_Step kJudge[kCircles + 1] = {
-        nullptr,
-        &Level_Screen_6::RENDOM_COMPARE_1,
-        &Level_Screen_6::RENDOM_COMPARE_2,
-        &Level_Screen_6::RENDOM_COMPARE_3,
-        &Level_Screen_6::RENDOM_COMPARE_4,
-    };
     if (Circle_Selected[k] == 0) {
         Circle_Selected[k] = 1;
         Pulse(*Circle_Sprite[k], kPulse, kPulse);
         Circle_Sprite[k]->setTexture(kYellow);
         Selected_Value[k] = Circle_Number[k];
-        (this->*kJudge[k])();
+        switch (k) {
+            case 1: RENDOM_COMPARE_1(); break;
+            case 2: RENDOM_COMPARE_2(); break;
+            case 3: RENDOM_COMPARE_3(); break;
+            case 4: RENDOM_COMPARE_4(); break;
+        }
         touch_pause1();
     } else {
         // Not judged: no sound, no lock.

@@ -29,18 +29,18 @@ public:
     // is below T and the four differ; one pair makes T (two in row 5), and
     // every three of them go over T.
     static constexpr int Sum_Table[kNumbers + 1][kCircles + 1] = {
-        {}, {}, {}, {}, {},
-        {0, 2, 4, 3, 1},     // 5: 2 + 3 and 4 + 1
-        {0, 5, 1, 4, 3},     // 6: 5 + 1
-        {0, 3, 4, 2, 6},     // 7: 3 + 4
-        {0, 5, 7, 3, 4},     // 8: 5 + 3
-        {0, 8, 4, 1, 6},     // 9: 8 + 1
-        {0, 8, 7, 3, 6},     // 10: 7 + 3
-        {0, 6, 9, 8, 2},     // 11: 9 + 2
-        {0, 10, 8, 9, 2},    // 12: 10 + 2
-        {0, 5, 11, 6, 8},    // 13: 5 + 8
-        {0, 11, 6, 9, 8},    // 14: 6 + 8
-        {0, 4, 12, 2, 13},   // 15: 2 + 13
+        {}, {}, {}, {}, {},  // no targets 0 to 4
+        {0, 2, 4, 3, 1},    // 5: 2 + 3 and 4 + 1
+        {0, 5, 1, 4, 3},    // 6: 5 + 1
+        {0, 3, 4, 2, 6},    // 7: 3 + 4
+        {0, 5, 7, 3, 4},    // 8: 5 + 3
+        {0, 8, 4, 1, 6},    // 9: 8 + 1
+        {0, 8, 7, 3, 6},    // 10: 7 + 3
+        {0, 6, 9, 8, 2},    // 11: 9 + 2
+        {0, 10, 8, 9, 2},   // 12: 10 + 2
+        {0, 5, 11, 6, 8},   // 13: 5 + 8
+        {0, 11, 6, 9, 8},   // 14: 6 + 8
+        {0, 4, 12, 2, 13},  // 15: 2 + 13
     };
 
     // The circle that shows the table's entry for circle i at rotation r
@@ -64,11 +64,11 @@ private:
     void RENDOM_COMPARE_2();
     void RENDOM_COMPARE_3();
     void RENDOM_COMPARE_4();
-    void Judge(int k);             // the new selection of circle k
-    void touch_pause1();           // the input lock after a selection
-    void WRONG();                  // a selection over the target
-    void RIGHT();                  // a pair that makes the target
-    void Clear_Selection();        // of both round ends
+    void Judge(int k);       // the new selection of circle k
+    void touch_pause1();     // the input lock after a selection
+    void WRONG();            // a selection over the target
+    void RIGHT();            // a pair that makes the target
+    void Clear_Selection();  // of both round ends
     void End_Round(const char* circle_image);
     void Symbol_Action(float dt);  // every number picture parked again
 

@@ -83,7 +83,7 @@ Glide Glide_Of(int move, int k, const Grid& g) {
         case Dir::Left: return {{g.x[3], g.y[k]}, {g.x[1], g.y[k]}};
         case Dir::Right: return {{g.x[1], g.y[k]}, {g.x[3], g.y[k]}};
     }
-    return {};
+    return {};  // not reached: the first draw comes before the first wave
 }
 
 // The way a swipe went by the first test that holds, horizontal first; 0
@@ -181,7 +181,8 @@ void Level_Screen_3::Spawn_Arrow_Wave(void (Level_Screen_3::*next)(float)) {
     for (int k = 1; k <= kArrows; ++k) {
         const Glide glide = Glide_Of(Arrow_Move, k, grid);
         Arrow_Sprite[k]->setPosition(glide.from);
-        Arrow_Sprite[k]->runAction(engine::act::sequence({engine::act::moveTo(kGlide, glide.to), engine::act::removeSelf()}));
+        Arrow_Sprite[k]->runAction(
+            engine::act::sequence({engine::act::moveTo(kGlide, glide.to), engine::act::removeSelf()}));
     }
     scheduleOnce(next, kWave_Interval);
 }

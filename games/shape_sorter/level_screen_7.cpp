@@ -40,7 +40,7 @@ constexpr Kind kKind[] = {
     {"L7_trikon.png", "L7_trikon_desk.png", 705, 325},
 };
 
-constexpr float kParking = 5000;  // design x and y of a parked drag dot
+constexpr float kParking = 5000;     // design x and y of a parked drag dot
 constexpr float kTurn_Delay = 0.5f;  // from the start tap or a drop to the draw, and from the draw to the shape
 constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;

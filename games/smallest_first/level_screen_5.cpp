@@ -146,23 +146,20 @@ bool Level_Screen_5::Draw_Number(int k) {
 void Level_Screen_5::Play_Touch() {
     // Read once: a tap that wins the round still tests the circles after it.
     if (Round_Open != 1) return;
-    using Judge_Step = void (Level_Screen_5::*)();
-    static constexpr Judge_Step kJudge[kCircles + 1] = {
-        nullptr,
-        &Level_Screen_5::RENDOM_COMPARE_1,
-        &Level_Screen_5::RENDOM_COMPARE_2,
-        &Level_Screen_5::RENDOM_COMPARE_3,
-        &Level_Screen_5::RENDOM_COMPARE_4,
-    };
-    for (int k = 1; k <= kCircles; ++k) {
-        // The box as the circle stands now: it grows over its first 0.5 s.
-        if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
-        Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
-        if (Circle_Number[k] == Done_Number) continue;
-        (this->*kJudge[k])();
-        touch_pause1();
-        COMPARE_1();
-    }
+    Test_Circle(1, &Level_Screen_5::RENDOM_COMPARE_1);
+    Test_Circle(2, &Level_Screen_5::RENDOM_COMPARE_2);
+    Test_Circle(3, &Level_Screen_5::RENDOM_COMPARE_3);
+    Test_Circle(4, &Level_Screen_5::RENDOM_COMPARE_4);
+}
+
+void Level_Screen_5::Test_Circle(int k, void (Level_Screen_5::*judge)()) {
+    // The box as the circle stands now: it grows over its first 0.5 s.
+    if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
+    if (Circle_Number[k] == Done_Number) return;
+    (this->*judge)();
+    touch_pause1();
+    COMPARE_1();
 }
 
 void Level_Screen_5::RENDOM_COMPARE_1() { Judge(1); }

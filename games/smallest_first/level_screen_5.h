@@ -57,7 +57,8 @@ private:
     // Circle k's number; false when it clashes with an earlier circle's.
     bool Draw_Number(int k);
 
-    // --- a judged tap: the judge of circle k, the lock, the round check ----
+    // --- a tap: circle k's test, its judge, the lock, the round check -------
+    void Test_Circle(int k, void (Level_Screen_5::*judge)());
     void RENDOM_COMPARE_1();
     void RENDOM_COMPARE_2();
     void RENDOM_COMPARE_3();

@@ -1,7 +1,9 @@
 #include "engine/headless/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -86,7 +88,12 @@ TEST_F(CommandLineTest, ABadCommandLineGivesAMessageTheUsageAndStatusTwo) {
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--headless", "--script", "--store", "x"}, "--script needs a value"},
-        {{"--script", script_}, "--script needs --headless"},
+        {{"--store"}, "--store needs a value"},
+        {{"--store", ""}, "--store needs a value"},
+        {{"--resources", "--headless"}, "--resources needs a value"},
+        {{"--size"}, "--size needs a value"},
+        {{"-x"}, "unknown option -x"},
+        {{"--script", script_, "--fullscreen"}, "--fullscreen is not for a script"},
         {{"--headless", "--headless", "--script", script_}, "--headless is given twice"},
         {{"--store", "a", "--store", "b"}, "--store is given twice"},
         {{"--headless", "--script", script_, "--size", "800x600"}, "--size and --fullscreen are for the window"},
@@ -94,6 +101,10 @@ TEST_F(CommandLineTest, ABadCommandLineGivesAMessageTheUsageAndStatusTwo) {
         {{"--size", "80x"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "0x600"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
+        {{"--frames", "0"}, "--frames takes a whole number of frames from 1, not 0"},
+        {{"--frames", "2.5"}, "--frames takes a whole number"},
+        {{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
+        {{"--headless", "--script", script_, "--frames", "1"}, "--frames is for the window without a script"},
         {{"--resources", resources_.file("nowhere")}, "the resources folder " + resources_.file("nowhere") + " does not exist"},
         {{"--resources", script_}, "the resources folder " + script_ + " is not a folder"},
         {{"--store", resources_.file("nowhere/store.txt")}, "the folder of the store file"},
@@ -111,6 +122,27 @@ TEST_F(CommandLineTest, ABadCommandLineGivesAMessageTheUsageAndStatusTwo) {
         EXPECT_EQ(r.out, "") << shown;
     }
     EXPECT_EQ(hooks_, 0) << "nothing ran";
+}
+
+// The same through the game executable, as a player's shell sees it.
+TEST_F(CommandLineTest, TheGameExecutableExitsWithStatusTwoOnABadCommandLine) {
+    const std::string errors = resources_.file("errors.txt");
+    const BadLine cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--resources", resources_.file("nowhere")}, "the resources folder " + resources_.file("nowhere") + " does not exist"},
+        {{"--headless", "--script", script_, "--store", resources_.file("nowhere/store.txt")},
+         "the folder of the store file " + resources_.file("nowhere/store.txt") + " does not exist"},
+    };
+    for (const BadLine& c : cases) {
+        std::string command = std::string("'") + GAME_BINARY + "'";
+        for (const auto& a : c.args) command += " '" + a + "'";
+        const int status = std::system((command + " >/dev/null 2>'" + errors + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+        EXPECT_EQ(engine_test::readFile(errors).rfind("game: " + c.message + "\n", 0), 0u)
+            << command << " -> " << engine_test::readFile(errors);
+    }
 }
 
 TEST_F(CommandLineTest, ABadScriptLineStopsTheRunWithStatusTwo) {

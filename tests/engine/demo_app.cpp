@@ -104,6 +104,8 @@ bool DemoApp::onLaunch() {
     calls.push_back("launch");
     Director& director = Director::get();
     viewAtLaunch = director.view() ? director.view()->frameSize() : Size{};
+    // In the desktop window the game opens its own view.
+    if (director.view() == nullptr) director.setView(View::create("Demo"));
     director.setAnimationInterval(1.0f / 60);
     director.view()->setDesignResolution({1024, 768}, ResolutionPolicy::FixedHeight);
     audio().playBackgroundMusic("BG.mp3", true);

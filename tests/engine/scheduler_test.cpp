@@ -67,6 +67,25 @@ protected:
     engine::Ptr<TimerLayer> layer_;
 };
 
+// The count tells a frame that ran a timed step from one that ran none (the
+// benchmarks' steady state); per-frame updates are not timer calls.
+TEST_F(SchedulerTest, TheFiredCountGrowsByOneForEachTimerCall) {
+    engine::Scheduler& scheduler = Director::get().scheduler();
+    layer_->scheduleUpdate();
+    layer_->schedule(&TimerLayer::stepA, 3.0f / 60);
+    layer_->scheduleOnce(&TimerLayer::stepB, 3.0f / 60);
+    std::vector<std::uint64_t> added;
+    for (int i = 0; i < 7; ++i) {
+        const std::uint64_t before = scheduler.firedCount();
+        runFrames(1);
+        added.push_back(scheduler.firedCount() - before);
+    }
+    EXPECT_EQ(added, (std::vector<std::uint64_t>{0, 0, 2, 0, 0, 1, 0}));
+    EXPECT_EQ(layer_->framesOf("update").size(), 7u);
+    scheduler.clear();
+    EXPECT_EQ(scheduler.firedCount(), 0u);
+}
+
 TEST_F(SchedulerTest, DelaysCountInWholeFrames) {
     const struct {
         float delay;

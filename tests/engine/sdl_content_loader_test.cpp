@@ -121,6 +121,17 @@ TEST_F(SdlContentLoaderTest, LabelsAreMeasuredWithTheFont) {
     EXPECT_GT(bigger->contentSize().height, 1.8f * hello->contentSize().height);
 }
 
+TEST_F(SdlContentLoaderTest, ALabelsSizeFollowsEveryChangeOfItsText) {
+    addFont();
+    const auto label = engine::Label::create("1", "arial.ttf", 32);
+    const engine::Size one = label->contentSize();
+    for (const char* text : {"Hello, world", "", "00:59", "1"}) {
+        label->setString(text);
+        EXPECT_EQ(label->contentSize(), engine::Label::create(text, "arial.ttf", 32)->contentSize()) << text;
+    }
+    EXPECT_EQ(label->contentSize(), one);
+}
+
 TEST_F(SdlContentLoaderTest, TheFontFileIsReadOnceForAllSizes) {
     addFont();
     for (float size : {20.0f, 32.0f, 20.0f, 48.0f}) engine::Label::create("12", "arial.ttf", size);

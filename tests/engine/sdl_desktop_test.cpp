@@ -15,6 +15,7 @@
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/logging_host.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/pacing.h"
 #include "engine/sdl/window_view.h"
 #include "sdl_support.h"
 
@@ -160,6 +161,49 @@ TEST_F(SdlDesktopTest, TheGameGetsItsWindowAndRunsUntilItIsClosed) {
     ASSERT_EQ(app->touches.size(), 1u);
     EXPECT_EQ(app->touches[0], (engine::Vec2{40, 30}));
     // The window is gone with the run.
+    EXPECT_EQ(Director::get().view(), nullptr);
+}
+
+// Counts the frames that ran; the run must end by itself.
+class FrameCounter : public engine::Node {
+public:
+    explicit FrameCounter(int& frames) : frames_(frames) {}
+    void update(float) override { ++frames_; }
+
+private:
+    int& frames_;
+};
+
+class CountingApp : public engine::Application {
+public:
+    bool onLaunch() override {
+        Director& director = Director::get();
+        director.setView(engine::View::create("My Game"));
+        auto scene = engine::Scene::create();
+        auto counter = std::make_shared<FrameCounter>(frames);
+        scene->addChild(counter);
+        counter->scheduleUpdate();
+        director.runWithScene(scene);
+        return true;
+    }
+    void onEnterBackground() override {}
+    void onEnterForeground() override {}
+    int frames = 0;
+};
+
+TEST_F(SdlDesktopTest, AFrameLimitEndsTheRunOnceThatManyFramesAreDrawn) {
+    std::unique_ptr<CountingApp> app;
+    engine::sdl::DesktopOptions options;
+    options.storePath = path("store.txt");
+    options.resourcesDir = dir().string();
+    options.frames = 3;
+    const int status = engine::sdl::runDesktop(options, [&app] { app = std::make_unique<CountingApp>(); });
+
+    EXPECT_EQ(status, 0);
+    ASSERT_NE(app, nullptr);
+    // Each drawing follows at least one step; a slow pass may run several.
+    EXPECT_GE(app->frames, 3);
+    EXPECT_LE(app->frames, 3 * engine::sdl::kMaxStepsPerPass);
     EXPECT_EQ(Director::get().view(), nullptr);
 }
 

@@ -1,17 +1,26 @@
 #include "engine/core/store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <random>
 
 #include "engine/headless/log_capture.h"
+#include "support/child_process.h"
+#include "support/permission_checks.h"
 #include "temp_folder.h"
 
 namespace {
@@ -198,15 +207,18 @@ TEST_F(StoreTest, AFolderThatCannotBeMovedIsNeverWrittenOver) {
 }
 
 TEST_F(StoreTest, AnUnreadableFileIsMovedAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     writeFile(path_, kHeader + "A 1\n");
     chmod(path_.c_str(), 0);
+    const test_support::PermissionChecksApply asAPlayer;
     FileStore store(path_);
     const auto lines = warnings();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Permission denied"), std::string::npos) << lines[0];
     EXPECT_EQ(store.getInteger("A"), 0);
-    EXPECT_FALSE(store.setAsidePath().empty());
+    ASSERT_FALSE(store.setAsidePath().empty());
+    EXPECT_FALSE(fs::exists(path_));
+    chmod(store.setAsidePath().c_str(), 0600);
+    EXPECT_EQ(readFile(store.setAsidePath()), kHeader + "A 1\n");
 }
 
 TEST_F(StoreTest, ALeftoverTemporaryFileDoesNotAffectReading) {
@@ -243,42 +255,161 @@ TEST_F(StoreTest, AFailedFlushWarnsKeepsTheValuesAndTheNextFlushRetries) {
     EXPECT_EQ(FileStore(path).getInteger("A"), 1);
 }
 
-// A writer killed at any moment leaves the old or a new complete file: each
-// flush writes every key with the same value, so a torn file would mix values
-// or miss keys.
-TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesACompleteFile) {
-    constexpr int kKeys = 3000;
+// A writer killed at any moment leaves the old file or the new one, whole.
+// Each flush writes every key with one value, one more than the flush
+// before, and the writer reports each flush that has returned; after the
+// kill the file must hold, in every key, the value of the last flush that
+// returned (the old file) or of the one under way (the new file).
+TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    constexpr int kKeys = 2000;
+    constexpr int kKills = 500;
+    const auto key = [](int k) { return "KEY_" + std::to_string(k); };
     {
         FileStore store(path_);
-        for (int k = 0; k < kKeys; ++k) store.setInteger("KEY_" + std::to_string(k), 0);
+        for (int k = 0; k < kKeys; ++k) store.setInteger(key(k), 0);
         ASSERT_TRUE(store.flush());
     }
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delay(0, 4000);
-    for (int round = 0; round < 40; ++round) {
+    std::uniform_int_distribution<int> delay(0, 3000);
+    int current = 0;
+    int leftOld = 0;
+    int leftNew = 0;
+    for (int round = 0; round < kKills; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(reports[0]);
             FileStore store(path_);
-            for (int value = 1;; ++value) {
-                for (int k = 0; k < kKeys; ++k) store.setInteger("KEY_" + std::to_string(k), value);
+            for (int value = current + 1;; ++value) {
+                for (int k = 0; k < kKeys; ++k) store.setInteger(key(k), value);
                 if (!store.flush()) _exit(1);
+                if (write(reports[1], &value, sizeof value) != sizeof value) _exit(1);
             }
         }
+        close(reports[1]);
         usleep(static_cast<useconds_t>(delay(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own";
+        int flushed = current;
+        for (int value = 0; read(reports[0], &value, sizeof value) == sizeof value;) flushed = value;
+        close(reports[0]);
 
         FileStore store(path_);
         ASSERT_TRUE(warnings().empty()) << warnings().front();
         const auto values = store.all();
         ASSERT_EQ(values.size(), static_cast<std::size_t>(kKeys));
-        const int first = values.begin()->second;
-        for (const auto& [key, value] : values) ASSERT_EQ(value, first) << key;
+        const int found = values.begin()->second;
+        for (const auto& [k, value] : values) ASSERT_EQ(value, found) << "a torn file, at " << k;
+        ASSERT_TRUE(found == flushed || found == flushed + 1)
+            << "kill " << round << ": the file holds " << found << ", the last flush that returned wrote " << flushed;
+        ++(found == flushed ? leftOld : leftNew);
+        current = found;
     }
+    std::cout << kKills << " writers killed: " << leftOld << " left the file of their last finished flush, "
+              << leftNew << " the file of the flush under way\n";
 }
+
+// A small disk of the test's own, so that a flush meets a real full or
+// read-only file system: a 64 KiB tmpfs mounted in a child process's own
+// mount namespace (in a user namespace of its own too, for a user who is
+// not root). Empty once mounted, else why it cannot be.
+std::string mountScratchDisk(const std::string& folder) {
+    const auto failed = [](const char* step) { return std::string(step) + ": " + std::strerror(errno); };
+    if (geteuid() == 0) {
+        if (unshare(CLONE_NEWNS) != 0) return failed("unshare");
+    } else {
+        const std::string uid = std::to_string(geteuid());
+        const std::string gid = std::to_string(getegid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return failed("unshare");
+        writeFile("/proc/self/setgroups", "deny");
+        writeFile("/proc/self/uid_map", "0 " + uid + " 1");
+        writeFile("/proc/self/gid_map", "0 " + gid + " 1");
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return failed("making mounts private");
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return failed("mounting a tmpfs");
+    return {};
+}
+
+bool fillDisk(const std::string& disk) {
+    const int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    close(fd);
+    return full;
+}
+
+bool remount(const std::string& disk, unsigned long flags) {
+    return mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | flags, nullptr) == 0;
+}
+
+struct DiskFault {
+    const char* label;
+    std::function<bool(const std::string& disk)> fail;
+    std::function<bool(const std::string& disk)> heal;
+    const char* error;
+};
+
+class DiskFaultTest : public StoreTest, public testing::WithParamInterface<DiskFault> {};
+
+TEST_P(DiskFaultTest, AFailedFlushIsLoggedKeepsTheOldFileAndTheValuesAndTheNextFlushRetries) {
+    const DiskFault& fault = GetParam();
+    const std::string disk = folder_.file("disk");
+    fs::create_directory(disk);
+    const std::string path = disk + "/store.txt";
+    constexpr int kCannotSimulate = 77;
+
+    const test_support::ChildResult child = test_support::runInChild([&](std::string& problems) {
+        if (const std::string why = mountScratchDisk(disk); !why.empty()) {
+            problems = why;
+            return kCannotSimulate;
+        }
+        const auto check = [&](bool ok, const std::string& what) {
+            if (!ok) problems += what + "\n";
+        };
+        FileStore store(path);
+        store.setInteger("LEVEL_UNLOCK_2_KEY", 1);
+        check(store.flush(), "the first flush failed");
+        check(fault.fail(disk), std::string("could not make the disk fail: ") + std::strerror(errno));
+
+        store.setInteger("LEVEL_UNLOCK_3_KEY", 1);
+        check(!store.flush(), "a flush that could not write reported success");
+        const auto lines = warnings();
+        check(lines.size() == 1, "expected one warning, got " + std::to_string(lines.size()));
+        for (const auto& line : lines) {
+            check(line.find(path) != std::string::npos && line.find(fault.error) != std::string::npos,
+                  "the warning does not name the file and the error: " + line);
+        }
+        check(store.getInteger("LEVEL_UNLOCK_3_KEY") == 1, "the unlock is no longer in memory");
+        check(readFile(path) == kHeader + "LEVEL_UNLOCK_2_KEY 1\n", "the old file changed: " + readFile(path));
+        for (const auto& entry : fs::directory_iterator(disk)) {
+            const std::string name = entry.path().filename().string();
+            check(name == "store.txt" || name == "filler", "a file was left on the disk: " + name);
+        }
+
+        check(fault.heal(disk), std::string("could not make the disk work again: ") + std::strerror(errno));
+        check(store.flush(), "the flush after the disk works again failed");
+        const std::map<std::string, int> both{{"LEVEL_UNLOCK_2_KEY", 1}, {"LEVEL_UNLOCK_3_KEY", 1}};
+        check(FileStore(path).all() == both, "the retried flush did not write both unlocks: " + readFile(path));
+        return problems.empty() ? 0 : 1;
+    });
+    if (child.exitedWith(kCannotSimulate)) GTEST_SKIP() << "no disk of our own here: " << child.message;
+    EXPECT_TRUE(child.exitedWith(0)) << child.describe() << "\n" << child.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, DiskFaultTest,
+    testing::Values(DiskFault{"full", fillDisk, [](const std::string& disk) { return fs::remove(disk + "/filler"); },
+                              "No space left on device"},
+                    DiskFault{"read_only", [](const std::string& disk) { return remount(disk, MS_RDONLY); },
+                              [](const std::string& disk) { return remount(disk, 0); }, "Read-only file system"}),
+    [](const testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.label); });
 
 TEST(DefaultStorePath, FollowsTheDataHomeOrTheHomeFolder) {
     const char* savedData = std::getenv("XDG_DATA_HOME");

@@ -3,8 +3,6 @@
 // meets: when the next round's numbers come and when the input lock ends,
 // so a test can name the circle to tap and let the taps fall on time.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -26,12 +24,6 @@ public:
     // Runs to the frame in which the next round's numbers appear.
     void Run_To_Numbers() { session.Run_To(numbers_at_); }
 
-    // The earliest frame whose touch-down the game judges: input open, the
-    // round's numbers up and the lock over.
-    double Next_Judged_Frame() const {
-        return std::max({session.Time() + kFrame, numbers_at_ + kFrame, unlocked_at_});
-    }
-
     // A tap at a scene point in the earliest judged frame; notes a lock and a
     // round's end that it makes. Returns the time of its touch-down.
     double Tap(engine::Vec2 point) {
@@ -42,6 +34,15 @@ public:
     }
     double Tap_Circle(int k) { return Tap(session.Circle(k)); }
 
+    double Numbers_At() const { return numbers_at_; }
+
+    Make_The_Sum_Session session;
+
+private:
+    // The earliest frame whose touch-down the game judges: input open, the
+    // round's numbers up and the lock over.
+    double Next_Judged_Frame() const { return std::max({session.Time() + kFrame, numbers_at_ + kFrame, unlocked_at_}); }
+
     // What a touch-down at `at` left: the lock ends one frame after the
     // 0.2 s (touches come before timers in a frame).
     void Note_After_Touch(double at) {
@@ -51,11 +52,6 @@ public:
         if (at > numbers_at_ && state["Round_Open"].number() == 0) numbers_at_ = at + kNext_Numbers;
     }
 
-    double Numbers_At() const { return numbers_at_; }
-
-    Make_The_Sum_Session session;
-
-private:
     double numbers_at_ = kFirst_Numbers;
     double unlocked_at_ = 0;
 };

@@ -122,10 +122,6 @@ std::string Make_The_Sum_Session::Scene() {
 
 int Make_The_Sum_Session::Int(const std::string& field) { return static_cast<int>(State()[field].number()); }
 
-int Make_The_Sum_Session::Int(const std::string& field, int k) {
-    return static_cast<int>(State()[field][static_cast<std::size_t>(k - 1)].number());
-}
-
 Value Make_The_Sum_Session::Node(const std::string& name) {
     const Value state = State();
     const Value* node = Find_Node(state["nodes"], name);

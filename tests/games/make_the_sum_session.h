@@ -71,8 +71,6 @@ public:
     Value State();
     std::string Scene();
     int Int(const std::string& field);
-    // Entry k (from 1) of an int array field.
-    int Int(const std::string& field, int k);
     // The node a field names; fails the test (and returns null) if none.
     Value Node(const std::string& name);
     // The layer's nodes that show `image`, in drawing order.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,20 +157,32 @@ struct Round_Case {
 
 TEST_F(MakeTheSum, JudgeComparesTheNewNumberWithOneOrTwoOfTheOtherSelections) {
     using O = Outcome;
-    // Target 6 at rotation 1 shows 5, 1, 4, 3; target 5 shows 2, 4, 3, 1
-    // (at rotation 3: 3, 1, 2, 4); 14 shows 11, 6, 9, 8; 15 shows 4, 12, 2, 13.
+    // At rotation 1 target 6 shows 5, 1, 4, 3; target 5 shows 2, 4, 3, 1
+    // (at rotation 3: 3, 1, 2, 4); 7 shows 3, 4, 2, 6; 14 shows 11, 6, 9, 8;
+    // 15 shows 4, 12, 2, 13.
     const std::vector<Round_Case> cases = {
         {"5 then 1 make 6", 6, 1, {{1, O::Selected}, {2, O::Right}}},
         {"5 then 4 go over 6", 6, 1, {{1, O::Selected}, {3, O::Wrong}}},
-        {"a third selection loses although 1 + 5 make 6", 6, 1,
-         {{2, O::Selected}, {4, O::Goes_On}, {1, O::Wrong}}},
+        {"a third selection loses although 1 + 5 make 6", 6, 1, {{2, O::Selected}, {4, O::Goes_On}, {1, O::Wrong}}},
         {"a third selection of 4 loses", 6, 1, {{2, O::Selected}, {4, O::Goes_On}, {3, O::Wrong}}},
+        {"a third 2 loses although 2 + 3 make 5 and 2 + 1 stay below",
+         5,
+         1,
+         {{4, O::Selected}, {3, O::Goes_On}, {1, O::Wrong}}},
+        {"a third 4 loses although 4 + 3 make 7 and 4 + 2 stay below",
+         7,
+         1,
+         {{1, O::Selected}, {3, O::Goes_On}, {2, O::Wrong}}},
         {"2 + 3 make 5", 5, 1, {{1, O::Selected}, {3, O::Right}}},
         {"4 + 1 make 5 too", 5, 1, {{4, O::Selected}, {2, O::Right}}},
         {"4 + 1 on the rotated row", 5, 3, {{4, O::Selected}, {2, O::Right}}},
-        {"a deselected 3 no longer counts", 6, 1,
+        {"a deselected 3 no longer counts",
+         6,
+         1,
          {{2, O::Selected}, {4, O::Goes_On}, {4, O::Deselected}, {1, O::Right}}},
-        {"reselecting after a deselection", 6, 1,
+        {"reselecting after a deselection",
+         6,
+         1,
          {{1, O::Selected}, {1, O::Deselected}, {3, O::Selected}, {4, O::Wrong}}},
         {"14: 11 + 6 go over", 14, 1, {{1, O::Selected}, {2, O::Wrong}}},
         {"14: 11 + 9 go over", 14, 1, {{3, O::Selected}, {1, O::Wrong}}},
@@ -233,7 +246,8 @@ TEST_F(MakeTheSum, JudgeComparesTheNewNumberWithOneOrTwoOfTheOtherSelections) {
             EXPECT_EQ(state["Score"].number(), score);
         }
     }
-    EXPECT_EQ(session.Nodes_With("plus_20.png").size(), static_cast<std::size_t>(score / 20)) << "one reward per won round";
+    EXPECT_EQ(session.Nodes_With("plus_20.png").size(), static_cast<std::size_t>(score / 20))
+        << "one reward per won round";
 }
 
 TEST_F(MakeTheSum, WonRoundFadesCleansUpAndStartsTheNextOnTime) {
@@ -420,7 +434,7 @@ TEST_F(MakeTheSum, SecondStartTapStartsNoSecondRound) {
 }
 
 TEST_F(MakeTheSum, RoundStartedUnderThePausePopupWaitsForTheResume) {
-    session.Draw_Round(6, 1);  // 5, 1, 4, 3
+    session.Draw_Round(6, 1);   // 5, 1, 4, 3
     session.Draw_Round(13, 2);  // 8, 5, 11, 6: 5 + 8
     Run_To_Numbers();
     Tap_Circle(1);

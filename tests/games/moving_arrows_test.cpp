@@ -409,6 +409,8 @@ TEST_F(MovingArrows, TouchDownWhileAnsweringIsClosedIsNeverJudgedEvenAfterItReop
     const double reopen = kJudged + kReopen;
     // Down in the area 0.3 s into the closed time, moving on past the reopening.
     session.Down_At(kJudged + 0.3, {600, 300});
+    session.Move_At(kJudged + 0.35, {550, 300});
+    EXPECT_EQ(session.State()["Swipe_End"][0].number(), 412) << "moves are not fed while answering is closed";
     for (double m = kJudged + 0.4; m < reopen + 0.5; m += 0.1) {
         session.Move_At(m, {600 - static_cast<float>((m - kJudged) * 100), 300});
     }

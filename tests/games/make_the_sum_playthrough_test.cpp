@@ -1,0 +1,179 @@
+// The Make The Sum play-through that anyone can run by hand, run through the
+// game executable as a user would: the rounds' targets and rotations come
+// from the script's draw line.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "make_the_sum_session.h"
+
+namespace make_the_sum_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Script_Run {
+    int status = -1;
+    std::vector<Value> dumps;
+};
+
+Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
+    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
+                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
+                                " --store '" + storePath + "' 2>/dev/null";
+    Script_Run run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
+    run.status = pclose(pipe.release());
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
+    return run;
+}
+
+// A folder of its own for the run's store file, removed afterwards.
+class Temp_Folder {
+public:
+    Temp_Folder() {
+        std::string pattern = (fs::temp_directory_path() / "make-the-sum-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~Temp_Folder() { fs::remove_all(path_); }
+    fs::path path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const Value& Node(const Value& dump, const std::string& name) {
+    const Value* node = Find_Node(dump["nodes"], name);
+    if (!node) throw std::runtime_error("no node " + name);
+    return *node;
+}
+
+std::vector<int> Ints(const Value& dump, const std::string& field) {
+    std::vector<int> values;
+    for (const Value& v : dump[field].array()) values.push_back(static_cast<int>(v.number()));
+    return values;
+}
+
+int Count_Effects(const Value& dump, const std::string& file) {
+    int count = 0;
+    for (const Value& sound : dump["sounds"].array()) {
+        if (sound["call"].string() == "effect" && sound["file"].string() == file) ++count;
+    }
+    return count;
+}
+
+Strings Number_Lines(const Value& dump) {
+    Strings lines;
+    for (const Value& line : dump["log"].array()) {
+        if (line.string().rfind("------->", 0) == 0) lines.push_back(line.string());
+    }
+    return lines;
+}
+
+std::vector<std::string> Circle_Images(const Value& dump) {
+    std::vector<std::string> images;
+    for (int k = 1; k <= 4; ++k)
+        images.push_back(Node(dump, "Circle_Sprite[" + std::to_string(k) + "]")["image"].string());
+    return images;
+}
+
+TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
+    const Temp_Folder folder;
+    const fs::path store = folder.path() / "store.txt";
+    const Script_Run run = Run_Scenario("make_the_sum_playthrough.txt", store.string());
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.dumps.size(), 7u);
+
+    const Value& select = run.dumps[0];
+    EXPECT_EQ(select["scene"].string(), "Level_Screen");
+    EXPECT_EQ(select["Card_Index"].number(), 5);
+    EXPECT_EQ(Node(select, "Level_Card[6]")["opacity"].number(), 255) << "unlocked by the store line";
+
+    const Value& level = run.dumps[1];
+    EXPECT_EQ(level["scene"].string(), "Level_Screen_6");
+    EXPECT_EQ(level["Play_State"].number(), 10);
+
+    const Value& first = run.dumps[2];
+    EXPECT_EQ(first["Round_Open"].number(), 1);
+    EXPECT_EQ(first["Target_Sum"].number(), 6);
+    EXPECT_EQ(Ints(first, "Circle_Number"), (std::vector<int>{5, 1, 4, 3}));
+    EXPECT_EQ(Number_Lines(first), (Strings{"-------> 6", "-------> 5", "-------> 1", "-------> 4", "-------> 3"}));
+    EXPECT_EQ(Node(first, "Target_Sprite[6]")["x"].number(), 512);
+    EXPECT_EQ(Node(first, "Target_Sprite[6]")["y"].number(), 500);
+    EXPECT_EQ(Node(first, "Number_Sprite[5]")["x"].number(), 412);
+
+    // Rounds 1 and 2 won, round 3 lost.
+    const Value& lost = run.dumps[3];
+    EXPECT_EQ(lost["Score"].number(), 40);
+    EXPECT_EQ(lost["Round_Open"].number(), 0);
+    EXPECT_EQ(Circle_Images(lost), (std::vector<std::string>(4, "L6_circle_red.png")));
+    EXPECT_EQ(Count_Effects(lost, "awesome.mp3"), 2);
+    EXPECT_EQ(Count_Effects(lost, "Button.mp3"), 6) << "one click per selection";
+
+    // Round 7 came under the pause popup.
+    const Value& paused = run.dumps[4];
+    EXPECT_EQ(paused["Play_State"].number(), 20);
+    EXPECT_EQ(paused["Score"].number(), 100);
+    EXPECT_EQ(paused["Round_Open"].number(), 1);
+    EXPECT_EQ(paused["Target_Sum"].number(), 13);
+    EXPECT_EQ(Ints(paused, "Circle_Number"), (std::vector<int>{6, 8, 5, 11}));
+    EXPECT_EQ(Circle_Images(paused), (std::vector<std::string>(4, "L6_circle_blue.png")));
+    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
+    EXPECT_EQ(Ints(paused, "Star_Earned"), (std::vector<int>{1, 0, 0}));
+
+    const Value& results = run.dumps[5];
+    EXPECT_EQ(results["Score"].number(), 200);
+    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
+    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
+            << "segment " << k;
+    }
+    EXPECT_EQ(Ints(results, "Star_Earned"), (std::vector<int>{1, 1, 1}));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean()) << "star " << k;
+        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
+    }
+    EXPECT_EQ(results["Target_Sum"].number(), 9) << "round 13, left alone";
+    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_7_KEY"].number(), 1);
+    EXPECT_EQ(results["LEVEL_UNLOCK_7"].number(), 1);
+
+    int wins = 0;
+    std::size_t number_lines = 0;
+    for (const Value& dump : run.dumps) {
+        wins += Count_Effects(dump, "awesome.mp3");
+        number_lines += Number_Lines(dump).size();
+    }
+    EXPECT_EQ(wins, 10);
+    EXPECT_EQ(number_lines, 13u * 5u) << "thirteen rounds";
+
+    const Value& back = run.dumps[6];
+    EXPECT_EQ(back["scene"].string(), "Level_Screen");
+    EXPECT_EQ(Node(back, "Level_Card[7]")["opacity"].number(), 255);
+    EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 150) << "still locked";
+
+    // The unlock is on disk for the next launch.
+    std::ifstream file(store);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\nLEVEL_UNLOCK_7_KEY 1\n"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace make_the_sum_test

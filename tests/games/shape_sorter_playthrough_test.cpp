@@ -1,0 +1,170 @@
+// The Shape Sorter play-through that anyone can run by hand, run through
+// the game executable as a user would, with a store file of its own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shape_sorter_session.h"
+
+namespace shape_sorter_test {
+namespace {
+
+struct Script_Run {
+    int status = -1;
+    std::vector<Value> dumps;
+};
+
+Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
+    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
+                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
+                                " --store '" + storePath + "' 2>/dev/null";
+    Script_Run run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
+    run.status = pclose(pipe.release());
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
+    return run;
+}
+
+// A folder of its own for the run's store file, removed afterwards.
+class Temp_Folder {
+public:
+    Temp_Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shape-sorter-run-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~Temp_Folder() { std::filesystem::remove_all(path_); }
+    std::filesystem::path path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const Value& Node(const Value& dump, const std::string& name) {
+    const Value* node = Find_Node(dump["nodes"], name);
+    if (!node) throw std::runtime_error("no node " + name);
+    return *node;
+}
+
+// The layer's children that show `image`, in drawing order.
+std::vector<const Value*> With_Image(const Value& dump, const std::string& image) {
+    std::vector<const Value*> found;
+    for (const Value& node : dump["nodes"].array()) {
+        if (const Value* i = node.find("image"); i && i->string() == image) found.push_back(&node);
+    }
+    return found;
+}
+
+Strings Effects(const Value& dump) {
+    Strings files;
+    for (const Value& sound : dump["sounds"].array()) {
+        if (sound["call"].string() == "effect") files.push_back(sound["file"].string());
+    }
+    return files;
+}
+
+Strings Lines(const Value& list) {
+    Strings lines;
+    for (const Value& line : list.array()) lines.push_back(line.string());
+    return lines;
+}
+
+TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
+    const Temp_Folder folder;
+    const std::filesystem::path store = folder.path() / "store.txt";
+    const Script_Run run = Run_Scenario("shape_sorter_playthrough.txt", store.string());
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.dumps.size(), 6u);
+
+    const Value& select = run.dumps[0];
+    EXPECT_EQ(select["scene"].string(), "Level_Screen");
+    EXPECT_EQ(select["Card_Index"].number(), 6);
+    EXPECT_EQ(Node(select, "Level_Card[7]")["opacity"].number(), 255) << "unlocked by the store line";
+
+    const Value& level = run.dumps[1];
+    EXPECT_EQ(level["scene"].string(), "Level_Screen_7");
+    EXPECT_EQ(level["Play_State"].number(), 10);
+    EXPECT_EQ(Lines(level["host"]), (Strings{"LoadingChartboost"}));
+    EXPECT_EQ(Node(level, "Symbol_Desk[3]")["image"].string(), "L7_trikon_desk.png");
+
+    // Shapes 1 to 3 right; 4, 5 (after one drop off the outlines) and 6 wrong.
+    const Value& early = run.dumps[2];
+    EXPECT_EQ(early["Score"].number(), 30);
+    EXPECT_EQ(Effects(early), (Strings{"Button.mp3", "Button.mp3", "awesome.mp3", "Button.mp3", "awesome.mp3",
+                                       "Button.mp3", "awesome.mp3", "Button.mp3", "Button.mp3", "Button.mp3"}))
+        << "the start tap, then one click per judged drop";
+    EXPECT_EQ(Lines(early["log"]), (Strings{"x==>512.000000,y==>185.000000", "x==>512.000000,y==>155.000000",
+                                            "x==>318.000000,y==>325.000000", "x==>705.000000,y==>325.000000",
+                                            "x==>318.000000,y==>325.000000", "x==>512.000000,y==>600.000000",
+                                            "x==>705.000000,y==>325.000000", "x==>512.000000,y==>155.000000"}));
+    const std::vector<const Value*> signs = With_Image(early, "L8_Wrong.png");
+    ASSERT_EQ(signs.size(), 3u);
+    EXPECT_EQ((*signs[0])["x"].number(), 318);
+    EXPECT_EQ((*signs[1])["x"].number(), 705);
+    EXPECT_EQ((*signs[2])["x"].number(), 512);
+    EXPECT_EQ(early["Live_Symbol"].number(), kCircle) << "shape 7 waits";
+
+    // Paused after shape 7's drop: shape 8 dropped in under the popup.
+    const Value& paused = run.dumps[3];
+    EXPECT_EQ(paused["Play_State"].number(), 20);
+    EXPECT_EQ(paused["Time_Left"].number(), 48);
+    EXPECT_EQ(paused["Score"].number(), 40);
+    EXPECT_EQ(paused["Answer_Ready"].number(), 1);
+    EXPECT_EQ(paused["Live_Symbol"].number(), kStar);
+    EXPECT_EQ(Node(paused, "Star_Symbol")["y"].number(), 400);
+    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
+    EXPECT_EQ(Effects(paused), (Strings{"Button.mp3", "awesome.mp3", "Button.mp3", "Popup_Button.mp3"}))
+        << "shape 7's drop, the settings button and the pause item";
+
+    const Value& results = run.dumps[4];
+    EXPECT_EQ(results["Score"].number(), 200);
+    EXPECT_EQ(results["Time_Left"].number(), 0);
+    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
+    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
+            << "segment " << k;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
+        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
+        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
+    }
+    EXPECT_EQ(With_Image(results, "plus_ten.png").size(), 20u);
+    EXPECT_EQ(With_Image(results, "L8_Wrong.png").size(), 5u);
+    // Every dropped shape removed itself; shape 26 was let be.
+    EXPECT_TRUE(With_Image(results, "L7_circle.png").empty());
+    EXPECT_TRUE(With_Image(results, "L7_trikon.png").empty());
+    ASSERT_EQ(With_Image(results, "L7_star.png").size(), 1u);
+    EXPECT_EQ(Node(results, "Star_Symbol")["opacity"].number(), 255);
+    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_8_KEY"].number(), 1);
+    EXPECT_EQ(results["LEVEL_UNLOCK_8"].number(), 1);
+
+    const Value& back = run.dumps[5];
+    EXPECT_EQ(back["scene"].string(), "Level_Screen");
+    EXPECT_EQ(back["LEVEL_UNLOCK_8"].number(), 1);
+    EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 255);
+
+    // The unlock is on disk for the next launch.
+    std::ifstream file(store);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("LEVEL_UNLOCK_8_KEY 1\n"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace shape_sorter_test

@@ -1,0 +1,105 @@
+#include "events.h"
+
+#include "engine/core/format.h"
+
+namespace reliability {
+
+Event screenEvent(int width, int height) {
+    Event e;
+    e.command = ScriptCommand::Screen;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+Event storeEvent(const std::string& key, int value) {
+    Event e;
+    e.command = ScriptCommand::Store;
+    e.key = key;
+    e.value = value;
+    return e;
+}
+
+Event launchEvent() {
+    Event e;
+    e.command = ScriptCommand::Launch;
+    return e;
+}
+
+Event touchEvent(ScriptCommand phase, engine::Vec2 point, int id) {
+    Event e;
+    e.command = phase;
+    e.x = point.x;
+    e.y = point.y;
+    e.id = id;
+    return e;
+}
+
+Event waitEvent(std::uint64_t frames) {
+    Event e;
+    e.command = ScriptCommand::Wait;
+    e.frames = frames;
+    return e;
+}
+
+Event lifecycleEvent(ScriptCommand backgroundOrForeground) {
+    Event e;
+    e.command = backgroundOrForeground;
+    return e;
+}
+
+bool isPlayerInput(const Event& event) {
+    switch (event.command) {
+    case ScriptCommand::Down:
+    case ScriptCommand::Move:
+    case ScriptCommand::Up:
+    case ScriptCommand::Background:
+    case ScriptCommand::Foreground:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string scriptLine(const Event& e) {
+    switch (e.command) {
+    case ScriptCommand::Screen: return engine::format("screen %d %d", e.width, e.height);
+    case ScriptCommand::Store: return engine::format("store %s %d", e.key.c_str(), e.value);
+    case ScriptCommand::Launch: return "launch";
+    // Nine significant digits bring a float back exactly.
+    case ScriptCommand::Down: return engine::format("down %.9g %.9g %d", e.x, e.y, e.id);
+    case ScriptCommand::Move: return engine::format("move %.9g %.9g %d", e.x, e.y, e.id);
+    case ScriptCommand::Up: return engine::format("up %.9g %.9g %d", e.x, e.y, e.id);
+    case ScriptCommand::Wait: return engine::format("wait %.17g", static_cast<double>(e.frames) / 60.0);
+    case ScriptCommand::Background: return "background";
+    case ScriptCommand::Foreground: return "foreground";
+    default: return "# not a player event: " + e.text;
+    }
+}
+
+std::string scriptText(const std::vector<Event>& events) {
+    std::string text;
+    for (const Event& e : events) text += scriptLine(e) + '\n';
+    return text;
+}
+
+std::string drawLines(const std::vector<std::uint32_t>& draws) {
+    std::string text;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        text += (i % 16 == 0 ? "draw " : " ") + std::to_string(draws[i]);
+        if (i % 16 == 15 || i + 1 == draws.size()) text += '\n';
+    }
+    return text;
+}
+
+bool readEvents(const std::string& text, std::vector<Event>& events, std::string& error) {
+    engine::headless::Script script = engine::headless::parseScript(text);
+    if (!script.error.empty()) {
+        error = script.error;
+        return false;
+    }
+    events = std::move(script.lines);
+    return true;
+}
+
+}  // namespace reliability
