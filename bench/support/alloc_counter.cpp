@@ -76,9 +76,18 @@ void AllocationTrace::print(const char* heading) {
 
 }  // namespace bench
 
+// Under AddressSanitizer (GCC says so with a macro, Clang with a feature
+// test) the sanitizer owns malloc: only operator new is counted then.
 #if defined(__SANITIZE_ADDRESS__)
+#define BENCH_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BENCH_UNDER_ASAN 1
+#endif
+#endif
 
-// The sanitizer owns malloc: count operator new only.
+#if defined(BENCH_UNDER_ASAN)
+
 [[gnu::noinline]] void* operator new(std::size_t size) {
     noteAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -55,7 +55,8 @@ Driver::Driver(std::function<void()> startHook, DriverOptions options, std::uniq
     Content& files = content();
     files.clear();
     files.setSearchPath(options_.resourcesDir);
-    files.setLoader(sdl::makeContentLoader());
+    // Scripted runs need the pictures' sizes; pixels only for a drawing.
+    files.setLoader(sdl::makeContentLoader(sdl::PictureMemory::FileBytes));
 }
 
 Driver::~Driver() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/format.h"
@@ -104,7 +105,9 @@ std::optional<std::string> readArguments(ScriptLine& line, std::string_view rest
         if (auto wrong = tap ? count(2, 2, "tap X Y") : count(2, 3, "X Y [ID]")) return wrong;
         const auto x = parseNumber<double>(args[0]);
         const auto y = parseNumber<double>(args[1]);
-        if (!x || !y) return std::string("the point must be two numbers");
+        // A point is kept in floats: a larger number would become infinite.
+        const auto fits = [](std::optional<double> v) { return v && std::abs(*v) <= std::numeric_limits<float>::max(); };
+        if (!fits(x) || !fits(y)) return std::string("the point must be two numbers");
         line.x = static_cast<float>(*x);
         line.y = static_cast<float>(*y);
         if (args.size() == 3) {

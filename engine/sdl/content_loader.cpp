@@ -1,9 +1,11 @@
 #include "engine/sdl/content_loader.h"
 
-#include <SDL_image.h>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include <SDL_ttf.h>
 
-#include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/sdl/content_name.h"
 #include "engine/sdl/fonts.h"
@@ -12,19 +14,33 @@
 namespace engine::sdl {
 namespace {
 
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad() && !bytes.empty();
+}
+
 class SdlContentLoader : public ContentLoader {
 public:
+    explicit SdlContentLoader(PictureMemory memory) : memory_(memory) {}
+
     bool decodePicture(const std::string& path, Picture& out) override {
-        content().countDecode(contentName(path));
-        SDL_Surface* decoded = IMG_Load(path.c_str());
+        const std::string name = contentName(path);
+        content().countDecode(name);
+        std::vector<unsigned char> bytes;
+        if (!readFile(path, bytes)) return false;
+        SDL_Surface* decoded = decodeBytes(bytes, pictureType(path));
         if (decoded == nullptr) return false;
-        // One pixel format for every picture, so drawing never converts again.
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, kPicturePixelFormat, 0);
-        SDL_FreeSurface(decoded);
+        out.width = decoded->w;
+        out.height = decoded->h;
+        if (memory_ == PictureMemory::FileBytes) {
+            SDL_FreeSurface(decoded);
+            out.pixels = std::make_shared<PictureData>(std::move(bytes), name);
+            return true;
+        }
+        SDL_Surface* rgba = toPictureFormat(decoded);
         if (rgba == nullptr) return false;
-        out.width = rgba->w;
-        out.height = rgba->h;
-        out.pixels = std::shared_ptr<void>(rgba, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+        out.pixels = std::make_shared<PictureData>(rgba);
         return true;
     }
 
@@ -34,12 +50,15 @@ public:
         if (font == nullptr || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
         return {static_cast<float>(w), static_cast<float>(h)};
     }
+
+private:
+    PictureMemory memory_;
 };
 
 }  // namespace
 
-std::unique_ptr<ContentLoader> makeContentLoader() {
-    return std::make_unique<SdlContentLoader>();
+std::unique_ptr<ContentLoader> makeContentLoader(PictureMemory memory) {
+    return std::make_unique<SdlContentLoader>(memory);
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,15 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<engine::ContentLoader> makeContentLoader();
+// What a loaded picture keeps (see picture_surface.h). Either way the file
+// is read and decoded once when loaded, so sizes and failures are the same.
+enum class PictureMemory {
+    Pixels,     // its pixels: for a window, which draws what it loads
+    FileBytes,  // the file's bytes, decoded again when first drawn: for
+                // scripted runs, which need only sizes unless they take a
+                // screenshot
+};
+
+std::unique_ptr<engine::ContentLoader> makeContentLoader(PictureMemory memory = PictureMemory::Pixels);
 
 }  // namespace engine::sdl

@@ -1,6 +1,14 @@
 #include "games/caption_match/level_screen_8.h"
 
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/scaled_layer.h"
+#include "engine/core/action.h"
+#include "engine/core/fields.h"
+#include "engine/core/format.h"
 #include "engine/core/layer.h"
+#include "engine/core/random.h"
 
 namespace games {
 
@@ -21,10 +29,218 @@ level_frame::Level_Params Parameters() {
         .Debug_Log = true,
     };
 }
+
+constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a decided round
+constexpr float kGrow_Time = 0.5f;
+constexpr float kPicture_Delay[Level_Screen_8::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f};
+constexpr float kLock_Time = 0.1f;
+constexpr float kFade_Time = 0.5f;
+constexpr float kClean_Up_Delay = 0.5f;
+constexpr float kSign_Rise_Time = 0.5f;
+constexpr engine::Vec2 kParked{5000, 5000};  // design point, off the board
+
+const char* const kPicture[Level_Screen_8::kPictures + 1] = {
+    nullptr, "L8_circle_01.png", "L8_circle_02.png", "L8_circle_03.png", "L8_circle_04.png", "L8_circle_05.png",
+};
+const char* const kRight_Sign = "L8_Right.png";
+const char* const kWrong_Sign = "L8_Wrong.png";
+
+// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
+// in [lo, hi).
+int Rand_Range(int lo, int hi) {
+    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
+}
+
+// The same from the C library's never-seeded rand. An empty range (a visible
+// area a few units wide) gives lo instead of a division by 0; it still takes
+// its draw, so x and y pair up the same on every screen.
+int Rand_Range_C(int lo, int hi) {
+    const int draw = std::rand();
+    return hi > lo ? lo + draw % (hi - lo) : lo;
+}
+
+// A fraction of a visible length, the product in single precision, truncated.
+int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 }  // namespace
 
 Level_Screen_8::Level_Screen_8() : Level_Frame(Parameters()) {}
 
 engine::Ptr<engine::Scene> Level_Screen_8::createScene() { return engine::createSceneWith<Level_Screen_8>(); }
+
+void Level_Screen_8::visitFields(engine::FieldVisitor& visitor) const {
+    Level_Frame::visitFields(visitor);
+    // Numbered as the game numbers circles and captions; slot 0 is unused.
+    visitor("Circle_Pick", Circle_Pick, 1, 1);
+    for (int set = A; set <= C; ++set) {
+        const std::string name = engine::format("Caption_Sprite[%d]", set);
+        for (int n = 1; n <= kPictures; ++n) visitor.node(name, n, Caption_Sprite[set][n].get());
+    }
+    visitor("Circle_Sprite", Circle_Sprite, 1, 1);
+    visitor("Right_Sign", Right_Sign, 1, 1);
+    visitor("Round_Open", Round_Open);
+    visitor("Circle_Tapped", Circle_Tapped, 1, 1);
+    visitor("Circle_Right", Circle_Right, 1, 1);
+}
+
+// One set of the five captions per circle, so two circles with the same
+// picture each show a caption node of their own.
+void Level_Screen_8::Load_Game() {
+    for (int set = A; set <= C; ++set) {
+        for (int n = 1; n <= kPictures; ++n) {
+            Caption_Sprite[set][n] =
+                Add_Image(engine::format("L8_text_0%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+        }
+    }
+}
+
+void Level_Screen_8::Start_Game() { scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay); }
+
+// The round's pending steps go on under the pause popup.
+void Level_Screen_8::Pause_Game() {}
+
+void Level_Screen_8::Resume_Game() {}
+
+// No new round after time up; picture steps and a clean-up already pending
+// still run, and the circles of an open round stay on the board.
+void Level_Screen_8::Stop_Game() { unschedule(&Level_Screen_8::Show_Symbol_1); }
+
+void Level_Screen_8::Show_Symbol_1(float) {
+    Result_Badge->setVisible(false);
+    engine::Vec2 place[kPlaces + 1];
+    for (int k = A; k <= C; ++k) {
+        auto circle = engine::Sprite::create(kPicture[1]);
+        circle->setScale(0);
+        addChild(circle, 5);
+        Circle_Sprite[k] = circle;
+        // x first, then y: the order of the draws fixes the places.
+        const Box& box = Circle_Box[k];
+        const int x = Rand_Range_C(Fraction_Of(box.X_From, Visible_Size.width),
+                                   Fraction_Of(box.X_Below, Visible_Size.width));
+        const int y = Rand_Range_C(Fraction_Of(box.Y_From, Visible_Size.height),
+                                   Fraction_Of(box.Y_Below, Visible_Size.height));
+        // Layer units, not design units: the place is a fraction of what is seen.
+        place[k] = {static_cast<float>(x), static_cast<float>(y)};
+    }
+    const int v = Rand_Range(1, kArrangements + 1);
+    for (int p = 1; p <= kPlaces; ++p) Circle_Sprite[Circle_Arrangement[v][p]]->setPosition(place[p]);
+    for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+    Round_Open = 1;
+    scheduleOnce(&Level_Screen_8::Auto_Rendom_1, kPicture_Delay[A]);
+    scheduleOnce(&Level_Screen_8::Auto_Rendom_2, kPicture_Delay[B]);
+    scheduleOnce(&Level_Screen_8::Auto_Rendom_3, kPicture_Delay[C]);
+}
+
+void Level_Screen_8::Auto_Rendom_1(float) { Show_Picture(A); }
+
+void Level_Screen_8::Auto_Rendom_2(float) { Show_Picture(B); }
+
+void Level_Screen_8::Auto_Rendom_3(float) { Show_Picture(C); }
+
+void Level_Screen_8::Show_Picture(int k) {
+    // A round decided within 0.2 s of its circles appearing is cleaned up
+    // before its last pictures come: their circles have left the board, and
+    // a caption moved there would be left alone on it.
+    if (Circle_Sprite[k]->parent() != this) return;
+    Circle_Pick[k] = 0;
+    const int n = Rand_Range(1, kPictures + 1);
+    Circle_Pick[k] = n;
+    Circle_Sprite[k]->setTexture(kPicture[n]);
+    const int m = k == C ? Caption_Swap[n] : n;
+    Caption_Sprite[k][m]->setPosition(Circle_Sprite[k]->position());
+}
+
+void Level_Screen_8::Play_Touch() {
+    // Read once: a tap that decides the round still runs the tests after it.
+    if (Round_Open != 1) return;
+    Test_Right_Circle(A);
+    Test_Right_Circle(B);
+    Test_Odd_Circle();
+}
+
+void Level_Screen_8::Test_Right_Circle(int k) {
+    // The box as the circle stands now: it grows over its first 0.5 s.
+    if (Circle_Tapped[k] != 0 || !Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
+    Circle_Tapped[k] = 1;
+    // Fully visible until the round ends.
+    Right_Sign[k] = Add_Image(kRight_Sign, Touch_Pos, 10);
+    touch_pause1();
+    Circle_Right[k] = 1;
+    if (Circle_Right[A] == 1 && Circle_Right[B] == 1) COMPARE_1();
+}
+
+void Level_Screen_8::Test_Odd_Circle() {
+    if (Circle_Tapped[C] != 0 || !Circle_Sprite[C]->boundingBox().containsPoint(Touch_Pos)) return;
+    Pulse(*Circle_Sprite[C], 1.1f, 1.1f);
+    Circle_Tapped[C] = 1;
+    touch_pause1();
+    COMPARE_2();
+}
+
+void Level_Screen_8::touch_pause1() {
+    pauseTouchListeners();
+    TapSound();
+    scheduleOnce(&Level_Screen_8::touch_resume1, kLock_Time);
+}
+
+void Level_Screen_8::COMPARE_1() {
+    Round_Open = 0;
+    Score_Plus();
+    Score_Scroll();
+    Clear_Round();
+    Fade_Captions_And_Circles();
+    Right_Sign[A]->runAction(engine::act::fadeOut(kFade_Time));
+    Right_Sign[B]->runAction(engine::act::fadeOut(kFade_Time));
+    scheduleOnce(&Level_Screen_8::Symbol_Action, kClean_Up_Delay);
+    scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay);
+}
+
+void Level_Screen_8::COMPARE_2() {
+    // At most one matching circle can have been tapped before the odd one.
+    if (Circle_Right[A] == 1) {
+        Right_Sign[A]->runAction(engine::act::fadeOut(kFade_Time));
+    } else if (Circle_Right[B] == 1) {
+        Right_Sign[B]->runAction(engine::act::fadeOut(kFade_Time));
+    }
+    Round_Open = 0;
+    Clear_Round();
+    Fade_Captions_And_Circles();
+    app::Play_Effect("no_no_no.mp3");
+    // Rises by a tenth of the touch point's height, then turns transparent
+    // at once; it stays in the layer.
+    auto wrong = Add_Image(kWrong_Sign, Touch_Pos, 10);
+    const engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
+    wrong->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise_Time, to), engine::act::fadeOut(0)}));
+    scheduleOnce(&Level_Screen_8::Symbol_Action, kClean_Up_Delay);
+    scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay);
+}
+
+void Level_Screen_8::Clear_Round() {
+    for (int k = A; k <= C; ++k) {
+        Circle_Tapped[k] = 0;
+        Circle_Pick[k] = 0;
+    }
+    Circle_Right[A] = 0;
+    Circle_Right[B] = 0;
+}
+
+void Level_Screen_8::Fade_Captions_And_Circles() {
+    for (int n = 1; n <= kPictures; ++n) {
+        for (int set = A; set <= C; ++set) Caption_Sprite[set][n]->runAction(engine::act::fadeOut(kFade_Time));
+    }
+    for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::fadeOut(kFade_Time));
+}
+
+// Runs when the fades above have just ended: the captions go back to their
+// park fully visible for the next round, and the circles leave.
+void Level_Screen_8::Symbol_Action(float) {
+    for (int n = 1; n <= kPictures; ++n) {
+        for (int set = A; set <= C; ++set) {
+            Caption_Sprite[set][n]->setPosition(Design_Point(kParked.x, kParked.y));
+            Caption_Sprite[set][n]->setOpacity(255);
+        }
+    }
+    for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
+}
 
 }  // namespace games

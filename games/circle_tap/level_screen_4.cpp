@@ -1,12 +1,14 @@
 #include "games/circle_tap/level_screen_4.h"
 
-#include <cstdlib>
-
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range_C;
+using level_frame::Fraction_Of;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -28,17 +30,6 @@ level_frame::Level_Params Parameters() {
 
 constexpr float kCircle_Interval = 1.0f;
 constexpr float kLock_Time = 0.1f;
-
-// lo + rand() mod (hi - lo), from the C library's never-seeded rand. An empty
-// range (a visible area a few units wide) gives lo instead of a division by
-// 0; it still takes its draw, so x and y pair up the same on every screen.
-int Rand_Between(int lo, int hi) {
-    const int draw = std::rand();
-    return hi > lo ? lo + draw % (hi - lo) : lo;
-}
-
-// A fraction of a visible length, the product in single precision, truncated.
-int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 }  // namespace
 
 Level_Screen_4::Level_Screen_4() : Level_Frame(Parameters()) {}
@@ -66,8 +57,8 @@ void Level_Screen_4::Show_Symbol_1(float) {
     Circle_Sprite = engine::Sprite::create("L4_circle_blue.png");
     Circle_Sprite->setScale(0);
     // x first, then y: the order of the draws fixes the positions.
-    const int x = Rand_Between(Fraction_Of(0.3f, Visible_Size.width), Fraction_Of(0.7f, Visible_Size.width));
-    const int y = Rand_Between(Fraction_Of(0.25f, Visible_Size.height), Fraction_Of(0.65f, Visible_Size.height));
+    const int x = Rand_Range_C(Fraction_Of(0.3f, Visible_Size.width), Fraction_Of(0.7f, Visible_Size.width));
+    const int y = Rand_Range_C(Fraction_Of(0.25f, Visible_Size.height), Fraction_Of(0.65f, Visible_Size.height));
     // Layer units, not design units: the spot is a fraction of what is seen.
     Circle_Sprite->setPosition(static_cast<float>(x), static_cast<float>(y));
     addChild(Circle_Sprite, 5);

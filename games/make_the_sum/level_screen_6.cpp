@@ -1,15 +1,15 @@
 #include "games/make_the_sum/level_screen_6.h"
 
-#include <cstdint>
-
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/layer.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -47,12 +47,6 @@ const char* const kRed = "L6_circle_red.png";
 constexpr engine::Vec2 kCircle_At[Level_Screen_6::kCircles + 1] = {
     {}, {412, 350}, {612, 350}, {412, 200}, {612, 200},
 };
-
-// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
-// in [lo, hi).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
 }  // namespace
 
 Level_Screen_6::Level_Screen_6() : Level_Frame(Parameters()) {}

@@ -1,16 +1,17 @@
 #include "games/moving_arrows/level_screen_3.h"
 
-#include <cstdint>
-
 #include "app/scaled_layer.h"
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/layer.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
+using level_frame::Fraction_Of;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -47,14 +48,8 @@ std::string Arrow_Picture(int dir, Arrow_Look look) {
     return engine::format("L3_%s_arrow_%d.png", kNames[dir], static_cast<int>(look));
 }
 
-// A uniform whole number from lo to hi - 1, reduced from arc4random's raw
-// 32-bit result.
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
-
-// A fraction of a visible length, the product in single precision, truncated.
-float Grid_Line(float fraction, float length) { return static_cast<float>(static_cast<int>(fraction * length)); }
+// A grid line is a whole number of units in from the edge.
+float Grid_Line(float fraction, float length) { return static_cast<float>(Fraction_Of(fraction, length)); }
 
 // The three columns and three rows the waves glide on (slot 0 unused), as
 // fractions of what is seen rather than design points.

@@ -1,13 +1,13 @@
 #include "games/same_or_different/level_screen_2.h"
 
-#include <cstdint>
-
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -35,12 +35,6 @@ const char* Picture_Of(int kind) { return kind == kCircle ? "L2_circle_circle.pn
 constexpr float kStart_Delay = 1.0f;
 constexpr float kSlide = 0.5f;  // every move of the game
 constexpr float kLock_Time = 1.0f;
-
-// A uniform whole number from lo to hi - 1, reduced from arc4random's raw
-// 32-bit result (unsigned, so every raw value lands in the range).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
 }  // namespace
 
 Level_Screen_2::Level_Screen_2() : Level_Frame(Parameters()) {}

@@ -1,13 +1,13 @@
 #include "games/shape_sorter/level_screen_7.h"
 
-#include <cstdint>
-
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -46,12 +46,6 @@ constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;
 constexpr float kSign_Rise = 0.5f;
 constexpr float kLock_Time = 1.2f;
-
-// A uniform whole number from lo to hi - 1, reduced from arc4random's raw
-// 32-bit result (unsigned, so every raw value lands in the range).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
 
 // Boxes meet when they overlap or touch: a box includes its edges.
 bool Boxes_Meet(const engine::Rect& a, const engine::Rect& b) {

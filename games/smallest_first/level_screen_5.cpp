@@ -1,16 +1,17 @@
 #include "games/smallest_first/level_screen_5.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "app/ad_unit.h"
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/layer.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
+using level_frame::Rand_Range_C;
+using level_frame::Fraction_Of;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -41,23 +42,6 @@ constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
 const char* const kBlue = "L5_circle_blue.png";
 const char* const kGreen = "L5_circle_green.png";
 const char* const kRed = "L5_circle_red.png";
-
-// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
-// in [lo, hi).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
-
-// The same from the C library's never-seeded rand. An empty range (a visible
-// area a few units wide) gives lo instead of a division by 0; it still takes
-// its draw, so x and y pair up the same on every screen.
-int Rand_Range_C(int lo, int hi) {
-    const int draw = std::rand();
-    return hi > lo ? lo + draw % (hi - lo) : lo;
-}
-
-// A fraction of a visible length, the product in single precision, truncated.
-int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 }  // namespace
 
 Level_Screen_5::Level_Screen_5() : Level_Frame(Parameters()) {}

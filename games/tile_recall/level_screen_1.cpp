@@ -1,7 +1,7 @@
 #include "games/tile_recall/level_screen_1.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 #include "app/scaled_layer.h"
 #include "engine/core/action.h"
@@ -9,9 +9,11 @@
 #include "engine/core/format.h"
 #include "engine/core/label.h"
 #include "engine/core/layer.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Rand_Range;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -49,12 +51,6 @@ constexpr engine::Vec2 kTile_Point[10] = {
 const char* const kBlue = "L1_blue.png";
 const char* const kYellow = "L1_yellow.png";
 const char* const kWrong = "L1_wrong.png";
-
-// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
-// in [lo, hi).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
 
 using Pattern = std::array<int, 3>;
 

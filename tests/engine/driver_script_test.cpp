@@ -93,6 +93,8 @@ const BadScript kBadScripts[] = {
     {"down 1", 1, "expected X Y [ID]", "down 1"},
     {"up 1 2 3 4", 1, "expected X Y [ID]", "up 1 2 3 4"},
     {"move x 2", 1, "two numbers", "move x 2"},
+    {"up 1e39 250", 1, "two numbers", "up 1e39 250"},
+    {"tap 5 -4e38", 1, "two numbers", "tap 5 -4e38"},
     {"down 1 2 -1", 1, "touch id", "down 1 2 -1"},
     {"down 1 2 1.5", 1, "touch id", "down 1 2 1.5"},
     {"tap 1 2 3", 1, "expected tap X Y", "tap 1 2 3"},

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,6 +11,7 @@
 #include "engine/core/label.h"
 #include "engine/core/services.h"
 #include "engine/core/sprite.h"
+#include "engine/sdl/content_loader.h"
 #include "engine/sdl/picture_surface.h"
 #include "sdl_support.h"
 
@@ -73,6 +75,41 @@ TEST_F(SdlContentLoaderTest, EachPictureIsDecodedOnce) {
     sprite->setTexture("b.png");
     EXPECT_EQ(content().decodeCounts().at("a.png"), 1);
     EXPECT_EQ(content().decodeCounts().at("b.png"), 1);
+}
+
+// Scripted runs keep a picture's file bytes until it is drawn; sizes,
+// failures and the pixels drawn must be those of the loader that keeps pixels.
+TEST_F(SdlContentLoaderTest, APictureKeptAsItsFileBytesIsThePictureKeptAsPixels) {
+    writePicture("halves.png", 6, 3, sdl_test::kRed, sdl_test::kBlue);
+    std::ifstream in(path("halves.png"), std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    writeBytes("truncated.png", png.substr(0, png.size() / 2));
+
+    const SDL_Surface* kept = engine::sdl::surfaceOf(content().picture("halves.png"));
+    ASSERT_NE(kept, nullptr);
+    const std::vector<Uint8> pixels(static_cast<const Uint8*>(kept->pixels),
+                                    static_cast<const Uint8*>(kept->pixels) + kept->pitch * kept->h);
+
+    content().clear();
+    content().setLoader(engine::sdl::makeContentLoader(engine::sdl::PictureMemory::FileBytes));
+    const engine::Picture& picture = content().picture("halves.png");
+    EXPECT_TRUE(picture.ok());
+    EXPECT_EQ(picture.width, 6);
+    EXPECT_EQ(picture.height, 3);
+    const int before = logLinesWith("truncated.png");
+    EXPECT_FALSE(content().picture("truncated.png").ok());
+    EXPECT_EQ(logLinesWith("truncated.png"), before + 1);
+
+    // Drawn: the same pixels in the same format, and the file read only once.
+    const SDL_Surface* drawn = engine::sdl::surfaceOf(picture);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->format->format, Uint32{engine::sdl::kPicturePixelFormat});
+    ASSERT_EQ(drawn->pitch * drawn->h, kept->pitch * kept->h);
+    EXPECT_EQ(std::vector<Uint8>(static_cast<const Uint8*>(drawn->pixels),
+                                 static_cast<const Uint8*>(drawn->pixels) + drawn->pitch * drawn->h),
+              pixels);
+    EXPECT_EQ(engine::sdl::surfaceOf(picture), drawn);
+    EXPECT_EQ(content().decodeCounts().at("halves.png"), 1);
 }
 
 TEST_F(SdlContentLoaderTest, ABrokenPictureIsLoggedAndGivesAnEmptySprite) {

@@ -123,6 +123,11 @@ PlayOutcome playInChild(const PlayPlan& plan, std::string* errors) {
     }
     outcome.failure = Failure{howItDied(child, childErrors), tail(childErrors)};
     outcome.failedAt = outcome.events.empty() ? 0 : outcome.events.size() - 1;
+    // What the child could not tell, counted from the events it began.
+    for (const Event& event : outcome.events) {
+        if (isPlayerInput(event)) ++outcome.figures.events;
+        if (event.command == ScriptCommand::Wait) outcome.figures.frames += event.frames;
+    }
     return outcome;
 }
 

@@ -77,9 +77,10 @@ std::vector<Event> EventGenerator::opening() {
 std::vector<Event> EventGenerator::next(const engine::headless::Driver& driver) {
     const engine::Layer* layer = driver.layer();
     if (!layer) return {waitEvent(1)};
-    const LayerState state = readLayer(*layer);
+    LayerState state = readLayer(*layer);
+    if (state.visible.width <= 0 || state.visible.height <= 0) state.visible = {1024, 768};
     observe(*layer, state, driver);
-    const Size visible = state.visible.width > 0 ? state.visible : Size{1024, 768};
+    const Size visible = state.visible;
     const double now = driver.time();
 
     const double r = rng_.unit();
@@ -88,7 +89,10 @@ std::vector<Event> EventGenerator::next(const engine::headless::Driver& driver) 
     if (r < 0.02) return pause(5, 60);
     // No touch reaches a scene during its fade: mostly wait it out.
     if (engine::Director::get().isFading() && rng_.chance(0.8)) return pause(3, 8);
-    if (r < 0.05 && !(focus_ && state.level > 0)) return tap(anywhere(visible));
+    if (r < 0.05) {
+        const Vec2 point = anywhere(visible);
+        if (!(focus_ && state.level > 0 && inDrawer(point, state))) return tap(point);
+    }
     if (state.level > 0) return inLevel(*layer, state, now);
     if (state.cardIndex) return onLevelSelect(*layer, state, now);
     return onTitle(*layer, state, now);
@@ -134,7 +138,7 @@ std::vector<Event> EventGenerator::onTitle(const engine::Layer& layer, const Lay
     const engine::Node* play = named(namedNodes(layer), "Play_Btn");
     if (now - shownSince_ < kTitleSettles && rng_.chance(0.7)) return pause(5, 15);
     if (play && onScreen(sceneBox(*play), visible) && rng_.chance(0.8)) {
-        std::vector<Event> out = tap(aimAt(sceneBox(*play)));
+        std::vector<Event> out = tap(aimAt(sceneBox(*play), state.visible));
         append(out, pause(20, 40));
         return out;
     }
@@ -147,7 +151,7 @@ std::vector<Event> EventGenerator::onLevelSelect(const engine::Layer& layer, con
     const auto aimed = [&](const char* name, int waitFrames) {
         const engine::Node* node = named(nodes, name);
         if (!node) return pause(5, 10);
-        std::vector<Event> out = tap(aimAt(sceneBox(*node)));
+        std::vector<Event> out = tap(aimAt(sceneBox(*node), state.visible));
         append(out, pause(waitFrames, waitFrames + 5));
         return out;
     };
@@ -169,7 +173,7 @@ std::vector<Event> EventGenerator::inLevel(const engine::Layer& layer, const Lay
             if (resultsSeen_ == kNever) resultsSeen_ = now + rng_.between(0.0f, 3.0f);
             if (now >= resultsSeen_) {
                 const bool again = !focus_ && rng_.chance(0.3);
-                std::vector<Event> out = tap(aimAt(sceneBox(again ? *restart : *home)));
+                std::vector<Event> out = tap(aimAt(sceneBox(again ? *restart : *home), state.visible));
                 append(out, pause(30, 40));
                 return out;
             }
@@ -182,7 +186,8 @@ std::vector<Event> EventGenerator::inLevel(const engine::Layer& layer, const Lay
     }
     const int playState = state.playState.value_or(10);
     if (playState == 10 && rng_.chance(0.5)) {
-        if (const engine::Node* start = named(nodes, "Start_Btn")) return tap(aimAt(sceneBox(*start)));
+        const engine::Node* start = named(nodes, "Start_Btn");
+        if (start) return tap(aimAt(sceneBox(*start), state.visible));
     }
     if (playState == 20 && rng_.chance(0.4)) return tap(design(state, kResumeButton));
     return play(layer, state);
@@ -192,11 +197,11 @@ std::vector<Event> EventGenerator::play(const engine::Layer& layer, const LayerS
     const Size visible = state.visible;
     std::vector<Target> aims = targets(layer, visible);
     aims.erase(std::remove_if(aims.begin(), aims.end(),
-                              [&](const Target& t) { return !t.shown || avoids(centre(t.box), state); }),
+                              [&](const Target& t) { return !t.shown || inDrawer(centre(t.box), state); }),
                aims.end());
     const auto someTarget = [&] {
         if (aims.empty()) return anywhere(visible);
-        return aimAt(aims[static_cast<std::size_t>(rng_.below(static_cast<int>(aims.size())))].box);
+        return aimAt(aims[static_cast<std::size_t>(rng_.below(static_cast<int>(aims.size())))].box, visible);
     };
     // About ten of these a second: the drawer's items come up every half minute or so.
     const double r = rng_.unit();
@@ -204,7 +209,8 @@ std::vector<Event> EventGenerator::play(const engine::Layer& layer, const LayerS
     if (r < 0.62) return drag(someTarget(), rng_.chance(0.7) ? someTarget() : anywhere(visible));
     if (r < 0.72) return swipe(visible);
     if (r < 0.74) {
-        if (const engine::Node* start = named(namedNodes(layer), "Start_Btn")) return tap(aimAt(sceneBox(*start)));
+        const engine::Node* start = named(namedNodes(layer), "Start_Btn");
+        if (start) return tap(aimAt(sceneBox(*start), visible));
     }
     if (r < 0.75) return tap(design(state, kResumeButton));
     if (r < 0.753) return fromDrawer(state, kDrawerPause);
@@ -303,19 +309,19 @@ std::vector<Event> EventGenerator::pause(int minFrames, int maxFrames) {
     return {waitEvent(static_cast<std::uint64_t>(frames))};
 }
 
-Vec2 EventGenerator::aimAt(const Rect& box) {
+Vec2 EventGenerator::aimAt(const Rect& box, Size visible) {
     const float spread = rng_.chance(0.15) ? 1.2f : 0.8f;
     const Vec2 c = centre(box);
-    return {c.x + rng_.between(-0.5f, 0.5f) * box.size.width * spread,
-            c.y + rng_.between(-0.5f, 0.5f) * box.size.height * spread};
+    // A finger touches the screen only.
+    return {std::clamp(c.x + rng_.between(-0.5f, 0.5f) * box.size.width * spread, 0.0f, visible.width),
+            std::clamp(c.y + rng_.between(-0.5f, 0.5f) * box.size.height * spread, 0.0f, visible.height)};
 }
 
 Vec2 EventGenerator::anywhere(Size visible) {
     return {rng_.between(0.0f, visible.width), rng_.between(0.0f, visible.height)};
 }
 
-bool EventGenerator::avoids(Vec2 point, const LayerState& state) const {
-    if (!focus_) return false;
+bool EventGenerator::inDrawer(Vec2 point, const LayerState& state) {
     return point.x < 124 * state.scaleX && point.y > 134 * state.scaleY && point.y < 634 * state.scaleY;
 }
 

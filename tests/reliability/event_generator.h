@@ -52,11 +52,12 @@ private:
     std::vector<Event> oddTouch(engine::Size visible);
     std::vector<Event> pause(int minFrames, int maxFrames);
 
-    // A point inside the box, or now and then just beside it.
-    engine::Vec2 aimAt(const engine::Rect& box);
+    // A point of the screen inside the box, or now and then just beside it.
+    engine::Vec2 aimAt(const engine::Rect& box, engine::Size visible);
     engine::Vec2 anywhere(engine::Size visible);
-    // While bent on finishing a level, the player keeps off the drawer.
-    bool avoids(engine::Vec2 point, const LayerState& state) const;
+    // The settings button and its drawer, which the player reaches through
+    // their own moves (and, now and then, a tap anywhere).
+    static bool inDrawer(engine::Vec2 point, const LayerState& state);
 
     // Notes a newly shown scene: a level's visit plan, the level select's target.
     void observe(const engine::Layer& layer, const LayerState& state, const engine::headless::Driver& driver);

@@ -1,8 +1,23 @@
 #include "events.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/format.h"
 
 namespace reliability {
+namespace {
+
+// The shortest decimal that the script reader turns back into `frames`.
+std::string seconds(std::uint64_t frames) {
+    const double exact = static_cast<double>(frames) / 60.0;
+    for (int digits = 1;; ++digits) {
+        const std::string text = engine::format("%.*g", digits, exact);
+        if (digits >= 17 || std::llround(std::stod(text) * 60.0) == static_cast<long long>(frames)) return text;
+    }
+}
+
+}  // namespace
 
 Event screenEvent(int width, int height) {
     Event e;
@@ -70,7 +85,7 @@ std::string scriptLine(const Event& e) {
     case ScriptCommand::Down: return engine::format("down %.9g %.9g %d", e.x, e.y, e.id);
     case ScriptCommand::Move: return engine::format("move %.9g %.9g %d", e.x, e.y, e.id);
     case ScriptCommand::Up: return engine::format("up %.9g %.9g %d", e.x, e.y, e.id);
-    case ScriptCommand::Wait: return engine::format("wait %.17g", static_cast<double>(e.frames) / 60.0);
+    case ScriptCommand::Wait: return "wait " + seconds(e.frames);
     case ScriptCommand::Background: return "background";
     case ScriptCommand::Foreground: return "foreground";
     default: return "# not a player event: " + e.text;

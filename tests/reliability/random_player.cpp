@@ -10,14 +10,21 @@ namespace {
 
 using engine::format;
 
+std::string described(const Failure& failure) {
+    if (failure.detail.empty()) return failure.check;
+    // A sanitizer's report or a stack is shown whole at the end.
+    if (failure.detail.find('\n') != std::string::npos) return failure.check;
+    return failure.check + " (" + failure.detail + ")";
+}
+
 // A whole-run failure: no shorter list can show it.
 bool shrinkable(const Failure& failure) { return failure.check != "a level was never visited"; }
 
 std::string report(const PlayPlan& plan, const PlayOutcome& run, const ShrinkResult& shrunk,
                    const PlayOutcome& shortest, const std::string& errors) {
     const Failure& failure = *run.failure;
-    std::string text = format("random player, seed %llu: %s (%s)\n", static_cast<unsigned long long>(plan.seed),
-                              failure.check.c_str(), failure.detail.c_str());
+    std::string text = format("random player, seed %llu: %s\n", static_cast<unsigned long long>(plan.seed),
+                              described(failure).c_str());
     text += format("it broke at event %zu of the run, after %llu player events and %.1f s of play\n",
                    run.failedAt + 1, static_cast<unsigned long long>(run.figures.events),
                    static_cast<double>(run.figures.frames) / 60.0);
@@ -25,10 +32,14 @@ std::string report(const PlayPlan& plan, const PlayOutcome& run, const ShrinkRes
     text += format("the shortest events found that fail the same way: %zu of the first %zu (%d replays%s)\n",
                    shrunk.events.size(), run.failedAt + 1, shrunk.replays,
                    shrunk.outOfBudget ? ", stopped by the budget" : "");
-    if (shortest.failure) text += "  " + shortest.failure->check + " (" + shortest.failure->detail + ")\n";
+    if (shortest.failure) text += "  " + described(*shortest.failure) + '\n';
     text += "as a script (game --headless --script FILE; the draw lines give the game the same random numbers):\n";
     text += "----\n" + drawLines(seedDraws(plan.seed, shortest.figures.draws)) + scriptText(shrunk.events) + "----\n";
-    if (!errors.empty()) text += "its standard error:\n" + errors;
+    if (!errors.empty()) {
+        constexpr std::size_t kShown = 8000;
+        text += "its standard error" + std::string(errors.size() > kShown ? ", the end" : "") + ":\n";
+        text += errors.size() > kShown ? errors.substr(errors.size() - kShown) : errors;
+    }
     return text;
 }
 

@@ -28,25 +28,35 @@ private:
     int replays_ = 0;
 };
 
+// Waits side by side are one wait: the same run with fewer events.
+void joinWaits(std::vector<Event>& events) {
+    std::vector<Event> joined;
+    for (Event& event : events) {
+        if (event.command == ScriptCommand::Wait && !joined.empty() && joined.back().command == ScriptCommand::Wait) {
+            joined.back().frames += event.frames;
+        } else {
+            joined.push_back(std::move(event));
+        }
+    }
+    events = std::move(joined);
+}
+
+// Chunks of half the list, then of a quarter, and so on down to single
+// events, each pass taking out every chunk it can.
 void removeChunks(std::vector<Event>& events, Trials& trials) {
-    std::size_t parts = 2;
-    while (events.size() >= 2 && trials.left()) {
-        const std::size_t chunk = (events.size() + parts - 1) / parts;
-        bool removed = false;
-        for (std::size_t start = 0; start < events.size() && trials.left(); start += chunk) {
+    for (std::size_t chunk = std::max<std::size_t>(events.size() / 2, 1); chunk >= 1 && trials.left(); chunk /= 2) {
+        for (std::size_t start = 0; start < events.size() && trials.left();) {
             std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
-            candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, events.size())),
-                             events.end());
+            const std::size_t end = std::min(start + chunk, events.size());
+            candidate.insert(candidate.end(), events.begin() + static_cast<std::ptrdiff_t>(end), events.end());
             if (trials.fails(candidate)) {
                 events = std::move(candidate);
-                parts = std::max<std::size_t>(parts - 1, 2);
-                removed = true;
-                break;
+            } else {
+                start = end;
             }
         }
-        if (removed) continue;
-        if (parts >= events.size()) break;
-        parts = std::min(parts * 2, events.size());
+        joinWaits(events);
+        if (chunk == 1) break;
     }
 }
 
@@ -67,6 +77,7 @@ void shortenWaits(std::vector<Event>& events, Trials& trials) {
 ShrinkResult shrink(std::vector<Event> events, const std::function<bool(const std::vector<Event>&)>& stillFails,
                     const ShrinkBudget& budget) {
     Trials trials(stillFails, budget);
+    joinWaits(events);
     removeChunks(events, trials);
     shortenWaits(events, trials);
     return {std::move(events), trials.replays(), !trials.left()};

@@ -19,9 +19,9 @@ struct ShrinkResult {
     bool outOfBudget = false;  // the list may shrink further
 };
 
-// Takes out chunks of events, halving the chunks down to single events
-// while nothing more can go, then shortens the waits that are left; keeps
-// each change after which `stillFails` holds.
+// Joins waits side by side, takes out chunks of events (halves, quarters,
+// down to single events), then shortens the waits that are left; keeps each
+// change after which `stillFails` holds.
 ShrinkResult shrink(std::vector<Event> events, const std::function<bool(const std::vector<Event>&)>& stillFails,
                     const ShrinkBudget& budget = {});
 

@@ -1,0 +1,87 @@
+// The eight levels played in turn (tests/scenarios/all_levels.txt, the run
+// the benchmarks measure) through the driver: each level reaches its results
+// and unlocks the next, and over the whole run every content file is read and
+// decoded exactly once, however often its screen comes back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/content_files.h"
+#include "engine/core/format.h"
+#include "engine/core/services.h"
+#include "engine/core/start_hook.h"
+#include "engine/headless/driver.h"
+#include "support/json.h"
+
+namespace {
+
+using test_json::Value;
+
+std::string readScenario() {
+    std::ifstream in(GAME_SOURCE_DIR "/tests/scenarios/all_levels.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class AllLevelsScenario : public testing::Test {
+protected:
+    AllLevelsScenario() : driver_([] { game_app_init(nullptr); }, options()) {}
+
+    static engine::headless::DriverOptions options() {
+        engine::headless::DriverOptions o;
+        o.resourcesDir = GAME_SOURCE_DIR "/resources";
+        o.requiredContent = app::contentFiles();
+        return o;
+    }
+
+    // Runs the scenario; its dumps, one per line.
+    std::vector<Value> run() {
+        std::ostringstream out, err;
+        EXPECT_EQ(driver_.runScript(readScenario(), out, err), 0) << err.str();
+        std::vector<Value> dumps;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) dumps.push_back(Value::parse(line));
+        return dumps;
+    }
+
+    engine::headless::Driver driver_;
+};
+
+TEST_F(AllLevelsScenario, EachLevelReachesItsResultsAndUnlocksTheNext) {
+    const std::vector<Value> dumps = run();
+    ASSERT_EQ(dumps.size(), 9u);
+    for (int level = 1; level <= 8; ++level) {
+        const Value& results = dumps[static_cast<std::size_t>(level - 1)];
+        EXPECT_EQ(results["scene"].string(), engine::format("Level_Screen_%d", level));
+        EXPECT_EQ(results["Play_State"].number(), 20) << "level " << level;
+        EXPECT_EQ(results["Time_Left"].number(), 0) << "level " << level;
+        if (level < 8) {
+            const Value* unlocked = results["store"].find(engine::format("LEVEL_UNLOCK_%d_KEY", level + 1));
+            ASSERT_NE(unlocked, nullptr) << "level " << level;
+            EXPECT_EQ(unlocked->number(), 1) << "level " << level;
+        }
+    }
+    EXPECT_EQ(dumps[8]["scene"].string(), "Level_Screen");
+}
+
+TEST_F(AllLevelsScenario, EveryContentFileIsDecodedExactlyOnce) {
+    run();
+    const auto& counts = engine::content().decodeCounts();
+    const std::vector<std::string>& named = app::contentFiles();
+    // The run went through every screen: each level's card was shown.
+    for (int level = 1; level <= 8; ++level) {
+        EXPECT_TRUE(counts.contains(engine::format("L%d_Select.png", level))) << "level " << level;
+    }
+    for (const auto& [file, count] : counts) {
+        EXPECT_EQ(count, 1) << file;
+        EXPECT_NE(std::find(named.begin(), named.end(), file), named.end()) << file << " is not a content file";
+    }
+}
+
+}  // namespace
