@@ -1,6 +1,6 @@
 // The game executable as a player or a script starts it, timed from the
-// process start: to the first state dump of a headless run, to the end of
-// a window run that stops after its first frame (--frames 1), and the peak
+// process start: to the first state dump of a headless run, to the first
+// frame on screen of a window run (--frames 1 says when), and the peak
 // resident memory of the whole all-levels scenario run headless. The window
 // benchmark runs only where a display is (e.g. under xvfb-run -a).
 
@@ -110,20 +110,25 @@ void BM_HeadlessStartToFirstDump(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartToFirstDump)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// To the process's end: it exits once the first frame is presented.
+// To the line the game prints when its first frame is on screen (--frames);
+// `exit_ms` is the time to the process's end, its shutting down included.
 void BM_WindowStartToFirstFrame(benchmark::State& state) {
     const std::string store = (std::filesystem::temp_directory_path() / "process_bench_store.txt").string();
+    double exitSeconds = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
-        Child child = start({"--frames", "1", "--store", store, "--resources", kResources}, false);
+        Child child = start({"--frames", "1", "--store", store, "--resources", kResources}, true);
+        const bool presented = child.pid > 0 && readFirstLine(child.output);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         rusage usage{};
         const int status = child.pid > 0 ? finish(child, usage) : -1;
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        if (status != 0) {
-            bench::fail(state, "the window run did not exit with status 0 after its first frame");
+        exitSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+        if (status != 0 || !presented) {
+            bench::fail(state, "the window run did not show its first frame and exit with status 0");
             break;
         }
     }
+    state.counters["exit_ms"] = benchmark::Counter(exitSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_AllLevelsPeakMemory(benchmark::State& state) {

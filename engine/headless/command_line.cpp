@@ -35,8 +35,8 @@ constexpr const char* kUsage =
     "  --script FILE    one command a line; each dump prints one JSON line.\n"
     "                   It plays in the window, frames as fast as they draw\n"
     "  --headless       no window and no sound\n"
-    "  --frames N       for developers: the window closes once N frames have\n"
-    "                   been drawn (times the start-up)\n";
+    "  --frames N       for developers: quit after N frames, printing \"first frame\n"
+    "                   presented\" when the first is on screen (times the start-up)\n";
 
 struct Options {
     bool help = false;

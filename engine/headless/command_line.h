@@ -13,8 +13,9 @@
 // anything runs, every content file the game names is looked for in the
 // resources folder. Exit status: 0 after a normal run, 1 when the game could
 // not run (missing content, no display, a failed screenshot, a closed
-// window), 2 for a bad command line or script. For developers, --frames N
-// ends the desktop run once N frames are drawn, to time the start-up.
+// window), 2 for a bad command line or script. For developers timing the
+// start-up, --frames N prints "first frame presented" when the first frame is
+// on screen and ends the desktop run after N frames.
 
 #include <functional>
 #include <iosfwd>

@@ -55,8 +55,10 @@ Driver::Driver(std::function<void()> startHook, DriverOptions options, std::uniq
     Content& files = content();
     files.clear();
     files.setSearchPath(options_.resourcesDir);
-    // Scripted runs need the pictures' sizes; pixels only for a drawing.
-    files.setLoader(sdl::makeContentLoader(sdl::PictureMemory::FileBytes));
+    // Each picture is decoded once: kept decoded where every frame is drawn,
+    // else only its bytes are kept until a screenshot draws it.
+    files.setLoader(sdl::makeContentLoader(backend_->drawsFrames() ? sdl::PictureMemory::Pixels
+                                                                   : sdl::PictureMemory::FileBytes));
 }
 
 Driver::~Driver() {

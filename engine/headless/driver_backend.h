@@ -22,6 +22,9 @@ public:
     // The audio that plays the game's calls behind the driver's recorder, or
     // null to play nothing. Asked once, when the driver is made.
     virtual std::unique_ptr<Audio> makePlayback() = 0;
+    // Whether every frame is drawn: then pictures stay decoded, else they keep
+    // their file's bytes until a screenshot draws them.
+    virtual bool drawsFrames() const = 0;
 
     // Just before the app launches, with the screen's size in pixels: makes
     // the view the platform gives the app, or lets the app open its own.

@@ -11,6 +11,7 @@ constexpr const char* kViewName = "headless";
 class HeadlessBackend : public DriverBackend {
 public:
     std::unique_ptr<Audio> makePlayback() override { return nullptr; }
+    bool drawsFrames() const override { return false; }
 
     void beforeLaunch(Size screen) override { Director::get().setView(std::make_unique<View>(kViewName, screen)); }
 

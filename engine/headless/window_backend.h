@@ -32,6 +32,7 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     std::unique_ptr<Audio> makePlayback() override;
+    bool drawsFrames() const override { return true; }
     void beforeLaunch(Size screen) override;
     bool afterLaunch() override;
     void resize(Size screen) override;

@@ -36,7 +36,8 @@ Session::Session(JavaVM* vm) {
     auto audio = std::make_unique<headless::RecordingAudio>();
     audio_ = audio.get();
     setAudio(std::move(audio));
-    content().setLoader(sdl::makeContentLoader());
+    // The library draws nothing: pictures keep only their file's bytes.
+    content().setLoader(sdl::makeContentLoader(sdl::PictureMemory::FileBytes));
 }
 
 std::string Session::configure(const std::string& resourcesDir, const std::string& storePath) {

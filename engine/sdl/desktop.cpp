@@ -113,6 +113,11 @@ void runLoop(WindowView& view, Application& app, int frameLimit) {
         if (ran) {
             view.drawFrame();
             view.present();
+            if (presented == 0 && frameLimit > 0) {
+                // The start-up's end, for the developer timing it.
+                std::fputs("first frame presented\n", stdout);
+                std::fflush(stdout);
+            }
             if (++presented == frameLimit) return;
         } else {
             SDL_Delay(1);

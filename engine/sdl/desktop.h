@@ -10,8 +10,10 @@ struct DesktopOptions {
     int width = 1024, height = 768;
     bool fullscreen = false;
     std::string storePath, resourcesDir;
-    // For developers: the run ends once this many frames have been drawn and
-    // presented (0: when the window closes), to time the start-up.
+    // For developers timing the start-up: the line "first frame presented"
+    // goes to standard output when the first frame is on screen, and the run
+    // ends once this many frames have been presented (0: when the window
+    // closes).
     int frames = 0;
 };
 

@@ -31,8 +31,8 @@ MixerAudio::MixerAudio() {
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         warn("audio: no audio device (%s); sound is off", Mix_GetError());
         Mix_Quit();
-        if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        startedAudio_ = false;
+        // SDL's audio stays started until the run ends: stopping it joins its
+        // device-watching thread, which can take 0.1 s before the first frame.
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -40,7 +40,10 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    if (!open_) {
+        if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [file, m] : music_)

@@ -191,15 +191,20 @@ public:
     int frames = 0;
 };
 
+// The developer's start-up timing: a line when the first frame is on
+// screen, and the run's end after the frames asked for.
 TEST_F(SdlDesktopTest, AFrameLimitEndsTheRunOnceThatManyFramesAreDrawn) {
     std::unique_ptr<CountingApp> app;
     engine::sdl::DesktopOptions options;
     options.storePath = path("store.txt");
     options.resourcesDir = dir().string();
     options.frames = 3;
+    testing::internal::CaptureStdout();
     const int status = engine::sdl::runDesktop(options, [&app] { app = std::make_unique<CountingApp>(); });
+    const std::string out = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "first frame presented\n");
     ASSERT_NE(app, nullptr);
     // Each drawing follows at least one step; a slow pass may run several.
     EXPECT_GE(app->frames, 3);

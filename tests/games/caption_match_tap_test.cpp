@@ -13,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A tap that closes the round with A and B, each a little off the centre.
+// A and B tapped, each a little off its centre: the second right tap wins.
 TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     Start({{3, 2, 5, 1}, {1, 1, 1, 1}});
     const std::size_t sounds = session.Audio_Mark();

@@ -4,64 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "circle_tap_session.h"
+#include "support/scenario_run.h"
 
 namespace circle_tap_test {
 namespace {
 
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
-                                " --store '" + storePath + "' 2>/dev/null";
-    Script_Run run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-// A folder of its own for the run's store file, removed afterwards.
-class Temp_Folder {
-public:
-    Temp_Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "circle-tap-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Temp_Folder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
+using test_support::Count_Effects;
+using test_support::Lines;
+using test_support::Node;
+using test_support::Run_Executable_With_Store;
+using test_support::Script_Run;
 
 // The circles, children of the level layer, in the order they were made.
 std::vector<Circle> Circles_In(const Value& dump) {
@@ -81,19 +37,9 @@ std::vector<Circle> Circles_In(const Value& dump) {
     return circles;
 }
 
-int Count_Effects(const Value& dump, const std::string& file) {
-    int count = 0;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect" && sound["file"].string() == file) ++count;
-    }
-    return count;
-}
-
 TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
     const std::vector<engine::Vec2> spots = Fresh_Launch_Spots(60, 1024, 768);
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("circle_tap_playthrough.txt", store.string());
+    const Script_Run run = Run_Executable_With_Store("circle_tap_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 8u);
 
@@ -112,12 +58,10 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
     EXPECT_EQ(Count_Effects(early, "awesome.mp3"), 3);
     EXPECT_EQ(Count_Effects(early, "Button.mp3"), 4) << "the start tap and three hits";
     // One line per touch-up: the start tap's, then the four circles' turns.
-    std::vector<std::string> log;
-    for (const Value& line : early["log"].array()) log.push_back(line.string());
     const std::vector<std::string> touch_ups{"x==>512.000000,y==>185.000000", "x==>505.000000,y==>354.000000",
                                              "x==>422.000000,y==>355.000000", "x==>250.000000,y==>600.000000",
                                              "x==>703.000000,y==>400.000000"};
-    EXPECT_EQ(log, touch_ups);
+    EXPECT_EQ(Lines(early["log"]), touch_ups);
     const std::vector<Circle> first = Circles_In(early);
     ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first[2].image, "L4_circle_blue.png");
@@ -171,10 +115,7 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
     EXPECT_EQ(run.dumps[7]["scene"].string(), "Level_Screen_5");
 
     // The unlock is on disk for the next launch.
-    std::ifstream file(store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("\nLEVEL_UNLOCK_5_KEY 1\n"), std::string::npos) << text.str();
+    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_5_KEY 1\n"), std::string::npos) << run.store;
 }
 
 }  // namespace

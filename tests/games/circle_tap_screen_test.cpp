@@ -12,7 +12,7 @@ TEST(CircleTapScreens, WideScreenSpotsAreFractionsOfTheVisibleSize) {
     // 1920 x 1080 shows 1366 x 768 units: Scale_X 1.334, Scale_Y 1.
     const std::vector<engine::Vec2> spots = Fresh_Launch_Spots(5, 1366, 768);
     Circle_Tap_Session session(1920, 1080);
-    session.Open_Level_4();
+    session.Open_Level(4);
     session.Start();
     session.Run_To(5);
     const Value state = session.State();
@@ -31,7 +31,7 @@ TEST(CircleTapScreens, WideScreenSpotsAreFractionsOfTheVisibleSize) {
 TEST(CircleTapScreens, WideScreenCircleStaysRoundUntilAHitPulsesItToTheScreenScale) {
     const std::vector<engine::Vec2> spots = Fresh_Launch_Spots(6, 1366, 768);
     Circle_Tap_Session session(1920, 1080);
-    session.Open_Level_4();
+    session.Open_Level(4);
     session.Start();
     const float scale_x = static_cast<float>(session.State()["Scale_X"].number());
     ASSERT_GT(scale_x, 1.3f);
@@ -57,7 +57,7 @@ TEST(CircleTapScreens, ScreenTooNarrowForARangeStillPlays) {
     // 2 x 768 pixels show 2 x 768 units: the x range int(0.6)..int(1.4) is empty.
     const std::vector<engine::Vec2> spots = Fresh_Launch_Spots(3, 1024, 768);
     Circle_Tap_Session session(2, 768);
-    session.Open_Level_4();
+    session.Open_Level(4);
     session.Start();
     session.Run_To(3);
     const std::vector<Circle> circles = session.Circles();

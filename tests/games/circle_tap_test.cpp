@@ -14,8 +14,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr double kFrame = 1.0 / 60;
-
 // Circle k (from 1) pops up k seconds after the start tap while nothing is paused.
 double Pop_Time(int k) { return k; }
 
@@ -25,41 +23,21 @@ class CircleTap : public ::testing::Test {
 protected:
     void SetUp() override {
         spots_ = Fresh_Launch_Spots(60, 1024, 768);
-        session.Open_Level_4();
+        session.Open_Level(4);
         session.Start();
     }
 
     engine::Vec2 Spot(int k) const { return spots_.at(static_cast<std::size_t>(k - 1)); }
-    int Int(const std::string& field) { return static_cast<int>(session.State()[field].number()); }
-    bool Bool(const std::string& field) { return session.State()[field].boolean(); }
-    Value Node(const std::string& name) {
-        const Value state = session.State();
-        const Value* node = Find_Node(state["nodes"], name);
-        if (!node) throw std::runtime_error("no node " + name);
-        return *node;
-    }
-    // Nodes showing `image` anywhere in the layer.
-    std::vector<Value> Nodes_With(const std::string& image) {
-        std::vector<Value> found;
-        Collect(session.State()["nodes"], image, found);
-        return found;
-    }
 
     Circle_Tap_Session session;
 
 private:
-    static void Collect(const Value& nodes, const std::string& image, std::vector<Value>& out) {
-        for (const Value& node : nodes.array()) {
-            if (const Value* i = node.find("image"); i && i->string() == image) out.push_back(node);
-            Collect(node["children"], image, out);
-        }
-    }
     std::vector<engine::Vec2> spots_;
 };
 
 TEST(CircleTapBuild, BuildsNoCircleAndWaitsForTheStart) {
     Circle_Tap_Session fresh;
-    fresh.Open_Level_4();
+    fresh.Open_Level(4);
     const Value state = fresh.State();
     EXPECT_EQ(state["Answer_Ready"].number(), 0);
     EXPECT_EQ(state["Play_State"].number(), 10);
@@ -73,12 +51,12 @@ TEST_F(CircleTap, FirstCircleOneSecondAfterTheStartThenOneWithEveryClockTick) {
         SCOPED_TRACE("circle " + std::to_string(k));
         session.Run_To(Pop_Time(k) - kFrame);
         EXPECT_EQ(session.Circles().size(), static_cast<std::size_t>(k - 1));
-        EXPECT_EQ(Int("Time_Left"), 61 - k);
+        EXPECT_EQ(session.Int("Time_Left"), 61 - k);
 
         session.Run_To(Pop_Time(k));
         const std::vector<Circle> circles = session.Circles();
         ASSERT_EQ(circles.size(), static_cast<std::size_t>(k)) << "earlier circles stay in the layer";
-        EXPECT_EQ(Int("Time_Left"), 60 - k) << "made in the frame of a clock tick";
+        EXPECT_EQ(session.Int("Time_Left"), 60 - k) << "made in the frame of a clock tick";
         const Circle& newest = circles.back();
         EXPECT_TRUE(newest.latest) << "Circle_Sprite holds the newest";
         EXPECT_EQ(newest.image, "L4_circle_blue.png");
@@ -88,7 +66,7 @@ TEST_F(CircleTap, FirstCircleOneSecondAfterTheStartThenOneWithEveryClockTick) {
         EXPECT_EQ(newest.opacity, 255);
         EXPECT_EQ(newest.x, Spot(k).x);
         EXPECT_EQ(newest.y, Spot(k).y);
-        EXPECT_EQ(Int("Answer_Ready"), 1);
+        EXPECT_EQ(session.Int("Answer_Ready"), 1);
     }
 }
 
@@ -143,11 +121,11 @@ TEST_F(CircleTap, FirstCircleCanBeHitOnlyOnceInputOpens) {
     session.Tap_At(1.2, Spot(1));
     session.Down_At(1.5, Spot(1));
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
-    EXPECT_EQ(Int("Score"), 0);
-    EXPECT_EQ(Int("Play_State"), 1);
+    EXPECT_EQ(session.Int("Score"), 0);
+    EXPECT_EQ(session.Int("Play_State"), 1);
 
     session.Down_At(1.5 + kFrame, Spot(1));
-    EXPECT_EQ(Int("Score"), 10) << "judged from the frame after input opens";
+    EXPECT_EQ(session.Int("Score"), 10) << "judged from the frame after input opens";
     EXPECT_EQ(session.Latest().image, "L4_circle_green.png");
 }
 
@@ -160,15 +138,15 @@ TEST_F(CircleTap, HitTurnsTheCircleGreenAndRewardsIt) {
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "awesome.mp3"}));
     const Circle circle = session.Latest();
     EXPECT_EQ(circle.image, "L4_circle_green.png");
-    EXPECT_EQ(Int("Answer_Ready"), 0);
-    EXPECT_EQ(Int("Score"), 10);
-    EXPECT_EQ(Node("Score_Label")["text"].string(), "10");
-    const Value badge = Node("Result_Badge");
+    EXPECT_EQ(session.Int("Answer_Ready"), 0);
+    EXPECT_EQ(session.Int("Score"), 10);
+    EXPECT_EQ(session.Node("Score_Label")["text"].string(), "10");
+    const Value badge = session.Node("Result_Badge");
     EXPECT_TRUE(badge["visible"].boolean());
     EXPECT_EQ(badge["image"].string(), "Perfect.png");
-    EXPECT_FALSE(Node("Scroll_Sprite[1]")["visible"].boolean()) << "10 points are below one bar step";
+    EXPECT_FALSE(session.Node("Scroll_Sprite[1]")["visible"].boolean()) << "10 points are below one bar step";
 
-    std::vector<Value> rewards = Nodes_With("plus_ten.png");
+    std::vector<Value> rewards = session.Nodes_With("plus_ten.png");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]["z"].number(), 10);
     // Actions started by a touch take their first step in the same frame:
@@ -181,7 +159,7 @@ TEST_F(CircleTap, HitTurnsTheCircleGreenAndRewardsIt) {
     EXPECT_NEAR(session.Latest().sx, 1.1f, 1e-3);
     session.Run_To(hit + 0.5);
     EXPECT_EQ(session.Latest().opacity, 0) << "faded out in 0.5 s";
-    rewards = Nodes_With("plus_ten.png");
+    rewards = session.Nodes_With("plus_ten.png");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]["x"].number(), at.x);
     EXPECT_NEAR(rewards[0]["y"].number(), at.y * 1.1, 1e-3);
@@ -189,15 +167,15 @@ TEST_F(CircleTap, HitTurnsTheCircleGreenAndRewardsIt) {
     EXPECT_EQ(session.Circles().size(), 2u) << "a hit circle stays in the layer";
 
     session.Run_To(Pop_Time(3));
-    EXPECT_FALSE(Node("Result_Badge")["visible"].boolean()) << "the next circle hides the badge";
-    EXPECT_EQ(Int("Answer_Ready"), 1);
+    EXPECT_FALSE(session.Node("Result_Badge")["visible"].boolean()) << "the next circle hides the badge";
+    EXPECT_EQ(session.Int("Answer_Ready"), 1);
 }
 
 TEST_F(CircleTap, InputLockHoldsTouchesForATenthOfASecond) {
     const double hit = Pop_Time(2) + 0.3;
     const std::size_t log = session.Log_Mark();
     session.Tap_At(hit, Spot(2));
-    EXPECT_TRUE(Bool("touch_paused"));
+    EXPECT_TRUE(session.Bool("touch_paused"));
     const std::vector<float> hitPos{Spot(2).x, Spot(2).y};
 
     // Neither the hit's own touch-up nor a later tap reach the level.
@@ -208,13 +186,13 @@ TEST_F(CircleTap, InputLockHoldsTouchesForATenthOfASecond) {
     EXPECT_TRUE(session.Log_Since(log).empty());
 
     session.Run_To(hit + 5 * kFrame);
-    EXPECT_TRUE(Bool("touch_paused"));
+    EXPECT_TRUE(session.Bool("touch_paused"));
     session.Run_To(hit + 6 * kFrame);
-    EXPECT_FALSE(Bool("touch_paused")) << "unlocked 0.1 s after the hit";
+    EXPECT_FALSE(session.Bool("touch_paused")) << "unlocked 0.1 s after the hit";
     session.Tap_At(hit + 7 * kFrame, {700, 250});
     EXPECT_EQ(session.State()["Touch_Pos"][0].number(), 700);
     EXPECT_EQ(session.Log_Since(log), (Strings{"x==>700.000000,y==>250.000000"}));
-    EXPECT_EQ(Int("Score"), 10);
+    EXPECT_EQ(session.Int("Score"), 10);
 }
 
 TEST_F(CircleTap, HeldTouchOnAHitEndsWithTheTouchLogLine) {
@@ -231,8 +209,8 @@ TEST_F(CircleTap, SecondTapOnAHitCircleIsNotJudged) {
     session.Tap_At(Pop_Time(2) + 0.4, Spot(2));
     EXPECT_EQ(session.State()["Touch_Pos"][0].number(), Spot(2).x) << "delivered once the lock is over";
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
-    EXPECT_EQ(Int("Score"), 10);
-    EXPECT_EQ(Nodes_With("plus_ten.png").size(), 1u);
+    EXPECT_EQ(session.Int("Score"), 10);
+    EXPECT_EQ(session.Nodes_With("plus_ten.png").size(), 1u);
 }
 
 // A tap at a point relative to the circle's centre.
@@ -258,14 +236,14 @@ TEST_F(CircleTap, MissHasNoEffect) {
         const std::size_t log = session.Log_Mark();
         session.Tap_At(t, at);
         EXPECT_TRUE(session.Effects_Since(sounds).empty());
-        EXPECT_EQ(Int("Score"), 0);
-        EXPECT_EQ(Int("Answer_Ready"), 1);
-        EXPECT_FALSE(Bool("touch_paused"));
+        EXPECT_EQ(session.Int("Score"), 0);
+        EXPECT_EQ(session.Int("Answer_Ready"), 1);
+        EXPECT_FALSE(session.Bool("touch_paused"));
         EXPECT_EQ(session.Latest().image, "L4_circle_blue.png");
         EXPECT_EQ(session.Log_Since(log).size(), 1u) << "the touch-up is logged all the same";
         ++k;
     }
-    EXPECT_TRUE(Nodes_With("plus_ten.png").empty());
+    EXPECT_TRUE(session.Nodes_With("plus_ten.png").empty());
 }
 
 TEST_F(CircleTap, ShrinkingCircleIsHitOnlyInsideItsCurrentBox) {
@@ -276,12 +254,12 @@ TEST_F(CircleTap, ShrinkingCircleIsHitOnlyInsideItsCurrentBox) {
     ASSERT_LT(circle.sx, 0.5f);
     float half = circle.w * circle.sx / 2;
     session.Tap_At(t, {circle.x + half + 2, circle.y});
-    EXPECT_EQ(Int("Score"), 0) << "inside its full-size box, outside its current one";
+    EXPECT_EQ(session.Int("Score"), 0) << "inside its full-size box, outside its current one";
 
     circle = session.Latest();  // the box the next touch-down meets
     half = circle.w * circle.sx / 2;
     session.Tap_At(t + 2 * kFrame, {circle.x + half - 1, circle.y});
-    EXPECT_EQ(Int("Score"), 10);
+    EXPECT_EQ(session.Int("Score"), 10);
     EXPECT_EQ(session.Latest().image, "L4_circle_green.png");
 }
 
@@ -290,20 +268,20 @@ TEST_F(CircleTap, EarlierCircleIsNotTestedOnceANewOnePops) {
     // Circle 2, unhit, ends at scale 0: its box is then its centre point.
     session.Tap_At(Pop_Time(3) + kFrame, Spot(2));
     session.Tap_At(Pop_Time(3) + 0.1, Spot(2));
-    EXPECT_EQ(Int("Score"), 0);
+    EXPECT_EQ(session.Int("Score"), 0);
     EXPECT_EQ(session.Circles().at(1).image, "L4_circle_blue.png");
 
     session.Tap_At(Pop_Time(3) + 0.2, Spot(3));
-    EXPECT_EQ(Int("Score"), 10) << "the newest circle is";
+    EXPECT_EQ(session.Int("Score"), 10) << "the newest circle is";
 }
 
 TEST_F(CircleTap, TapThatClosesTheDrawerIsStillJudged) {
     session.Run_To(1.6);
     session.Tap_At(1.6 + kFrame, session.Design(62, 584));
-    ASSERT_FALSE(Bool("Setting_Closed"));
+    ASSERT_FALSE(session.Bool("Setting_Closed"));
     session.Tap_At(Pop_Time(2) + 0.3, Spot(2));
-    EXPECT_TRUE(Bool("Setting_Closed"));
-    EXPECT_EQ(Int("Score"), 10);
+    EXPECT_TRUE(session.Bool("Setting_Closed"));
+    EXPECT_EQ(session.Int("Score"), 10);
 }
 
 TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
@@ -311,7 +289,7 @@ TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     session.Run_To(Pop_Time(3) + 0.2 - 37 * kFrame);
     session.Pause_From_Drawer();
     ASSERT_NEAR(session.Time(), Pop_Time(3) + 0.2, 1e-9);
-    ASSERT_EQ(Int("Play_State"), 20);
+    ASSERT_EQ(session.Int("Play_State"), 20);
     ASSERT_LT(session.Latest().sx, 0.5f);
 
     session.Run_To(Pop_Time(3) + 0.5);
@@ -319,19 +297,19 @@ TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     session.Run_To(Pop_Time(6) + 0.3);
     EXPECT_EQ(session.Circles().size(), 3u) << "no circle while paused";
     EXPECT_EQ(session.Latest().sx, 0);
-    EXPECT_EQ(Int("Answer_Ready"), 1);
-    EXPECT_EQ(Int("Time_Left"), 57);
+    EXPECT_EQ(session.Int("Answer_Ready"), 1);
+    EXPECT_EQ(session.Int("Time_Left"), 57);
 
     const double resume = session.Resume();
     session.Run_To(resume + 0.5 - kFrame);
-    EXPECT_EQ(Int("Play_State"), 20);
+    EXPECT_EQ(session.Int("Play_State"), 20);
     session.Run_To(resume + 0.5);
-    EXPECT_EQ(Int("Play_State"), 1);
+    EXPECT_EQ(session.Int("Play_State"), 1);
     session.Run_To(resume + 1.0 - kFrame);
     EXPECT_EQ(session.Circles().size(), 3u);
     session.Run_To(resume + 1.0);
     EXPECT_EQ(session.Circles().size(), 4u) << "the next circle 1.0 s after the resume tap";
-    EXPECT_EQ(Int("Time_Left"), 56) << "with the first clock tick after it";
+    EXPECT_EQ(session.Int("Time_Left"), 56) << "with the first clock tick after it";
     EXPECT_EQ(session.Latest().x, Spot(4).x);
     session.Run_To(resume + 2.0);
     EXPECT_EQ(session.Circles().size(), 5u);
@@ -342,7 +320,7 @@ TEST_F(CircleTap, ProgressBarAndStarsFollowTheHits) {
     for (int k = 2; k <= 46; ++k) {
         session.Tap_At(Pop_Time(k) + 0.3, Spot(k));
         const int score = 10 * (k - 1);
-        ASSERT_EQ(Int("Score"), score);
+        ASSERT_EQ(session.Int("Score"), score);
         const Value state = session.State();
         const int segments = std::min(11, score / 40);
         for (int s = 1; s <= 11; ++s) {
@@ -358,10 +336,10 @@ TEST_F(CircleTap, ProgressBarAndStarsFollowTheHits) {
         }
     }
     session.Run_To(60 + 4.0);
-    EXPECT_EQ(Node("Final_Score_Label")["text"].string(), "450");
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Node("Big_Star[" + std::to_string(i) + "]")["sx"].number(), 1);
+    EXPECT_EQ(session.Node("Final_Score_Label")["text"].string(), "450");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(session.Node("Big_Star[" + std::to_string(i) + "]")["sx"].number(), 1);
     EXPECT_EQ(session.driver().store().getInteger("LEVEL_UNLOCK_5_KEY"), 1);
-    EXPECT_EQ(Int("LEVEL_UNLOCK_5"), 1);
+    EXPECT_EQ(session.Int("LEVEL_UNLOCK_5"), 1);
 }
 
 // The clock's last tick (00:00) comes at 60 s and time up in the frame after
@@ -381,7 +359,7 @@ TEST(CircleTapTimeUp, HitInTheLastFramesBeforeTimeUpCounts) {
         SCOPED_TRACE(c.at);
         const std::vector<engine::Vec2> spots = Fresh_Launch_Spots(60, 1024, 768);
         Circle_Tap_Session session;
-        session.Open_Level_4();
+        session.Open_Level(4);
         session.Start();
         const std::size_t sounds = session.Audio_Mark();
         session.Tap_At(c.at, spots[static_cast<std::size_t>(c.circle - 1)]);

@@ -3,44 +3,26 @@
 // own, in order 1 to 4, until a toggle ends the round.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "make_the_sum_play.h"
+#include "support/linked_resources.h"
 
 namespace make_the_sum_test {
 namespace {
 
-namespace fs = std::filesystem;
 using Ints = std::vector<int>;
 
 // The game's resources, with every circle picture replaced by one of
 // 520 x 240: circle 1's box then spans x 152..672, y 230..470, and its
 // neighbours' boxes reach 120 units into it sideways and 90 from below.
-class Large_Circle_Resources {
-public:
-    Large_Circle_Resources() {
-        std::string pattern = (fs::temp_directory_path() / "make-the-sum-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        dir_ = pattern;
-        const fs::path source = GAME_SOURCE_DIR "/resources";
-        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-            const std::string name = entry.path().filename().string();
-            const bool circle = name.rfind("L6_circle_", 0) == 0 && name != "L6_circle_plus.png";
-            fs::create_symlink(circle ? source / "L6_start.png" : entry.path(), dir_ / name);
-        }
-    }
-    ~Large_Circle_Resources() { fs::remove_all(dir_); }
-    std::string path() const { return dir_.string(); }
-
-private:
-    fs::path dir_;
-};
+std::string Large_Circle(const std::string& name) {
+    const bool circle = name.rfind("L6_circle_", 0) == 0 && name != "L6_circle_plus.png";
+    return circle ? "L6_start.png" : name;
+}
 
 // Touch points and the circles whose boxes hold them.
 const engine::Vec2 kOnly_1{250, 400};
@@ -53,7 +35,7 @@ const engine::Vec2 kAll_Four{512, 275};
 
 class MakeTheSumOverlap : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { resources_ = std::make_unique<Large_Circle_Resources>(); }
+    static void SetUpTestSuite() { resources_ = std::make_unique<test_support::Linked_Resources>(Large_Circle); }
     static void TearDownTestSuite() { resources_.reset(); }
 
     void SetUp() override { play_ = std::make_unique<Make_The_Sum_Play>(resources_->path()); }
@@ -68,7 +50,7 @@ protected:
     }
 
 private:
-    inline static std::unique_ptr<Large_Circle_Resources> resources_;
+    inline static std::unique_ptr<test_support::Linked_Resources> resources_;
     std::unique_ptr<Make_The_Sum_Play> play_;
 };
 

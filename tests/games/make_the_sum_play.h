@@ -17,7 +17,7 @@ public:
 
     // Level 6 open and started.
     void Open_And_Start() {
-        session.Open_Level_6();
+        session.Open_Level(6);
         session.Start();
     }
 
@@ -57,11 +57,7 @@ private:
 };
 
 // The four entries of an int array field, circle 1 first.
-inline std::vector<int> Four(const Value& state, const std::string& field) {
-    std::vector<int> values;
-    for (const Value& v : state[field].array()) values.push_back(static_cast<int>(v.number()));
-    return values;
-}
+inline std::vector<int> Four(const Value& state, const std::string& field) { return test_support::Ints(state[field]); }
 
 inline std::string Circle_Name(int k) { return "Circle_Sprite[" + std::to_string(k) + "]"; }
 inline std::string Number_Name(int n) { return "Number_Sprite[" + std::to_string(n) + "]"; }

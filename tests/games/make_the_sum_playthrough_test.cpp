@@ -3,80 +3,21 @@
 // from the script's draw line.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "make_the_sum_session.h"
+#include "support/scenario_run.h"
 
 namespace make_the_sum_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
-                                " --store '" + storePath + "' 2>/dev/null";
-    Script_Run run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-// A folder of its own for the run's store file, removed afterwards.
-class Temp_Folder {
-public:
-    Temp_Folder() {
-        std::string pattern = (fs::temp_directory_path() / "make-the-sum-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Temp_Folder() { fs::remove_all(path_); }
-    fs::path path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
-
-std::vector<int> Ints(const Value& dump, const std::string& field) {
-    std::vector<int> values;
-    for (const Value& v : dump[field].array()) values.push_back(static_cast<int>(v.number()));
-    return values;
-}
-
-int Count_Effects(const Value& dump, const std::string& file) {
-    int count = 0;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect" && sound["file"].string() == file) ++count;
-    }
-    return count;
-}
+using test_support::Count_Effects;
+using test_support::Ints;
+using test_support::Node;
+using test_support::Run_Executable_With_Store;
+using test_support::Script_Run;
 
 Strings Number_Lines(const Value& dump) {
     Strings lines;
@@ -94,9 +35,7 @@ std::vector<std::string> Circle_Images(const Value& dump) {
 }
 
 TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
-    const Temp_Folder folder;
-    const fs::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("make_the_sum_playthrough.txt", store.string());
+    const Script_Run run = Run_Executable_With_Store("make_the_sum_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
@@ -112,7 +51,7 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     const Value& first = run.dumps[2];
     EXPECT_EQ(first["Round_Open"].number(), 1);
     EXPECT_EQ(first["Target_Sum"].number(), 6);
-    EXPECT_EQ(Ints(first, "Circle_Number"), (std::vector<int>{5, 1, 4, 3}));
+    EXPECT_EQ(Ints(first["Circle_Number"]), (std::vector<int>{5, 1, 4, 3}));
     EXPECT_EQ(Number_Lines(first), (Strings{"-------> 6", "-------> 5", "-------> 1", "-------> 4", "-------> 3"}));
     EXPECT_EQ(Node(first, "Target_Sprite[6]")["x"].number(), 512);
     EXPECT_EQ(Node(first, "Target_Sprite[6]")["y"].number(), 500);
@@ -132,10 +71,10 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     EXPECT_EQ(paused["Score"].number(), 100);
     EXPECT_EQ(paused["Round_Open"].number(), 1);
     EXPECT_EQ(paused["Target_Sum"].number(), 13);
-    EXPECT_EQ(Ints(paused, "Circle_Number"), (std::vector<int>{6, 8, 5, 11}));
+    EXPECT_EQ(Ints(paused["Circle_Number"]), (std::vector<int>{6, 8, 5, 11}));
     EXPECT_EQ(Circle_Images(paused), (std::vector<std::string>(4, "L6_circle_blue.png")));
     EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
-    EXPECT_EQ(Ints(paused, "Star_Earned"), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(Ints(paused["Star_Earned"]), (std::vector<int>{1, 0, 0}));
 
     const Value& results = run.dumps[5];
     EXPECT_EQ(results["Score"].number(), 200);
@@ -145,7 +84,7 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
         EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
             << "segment " << k;
     }
-    EXPECT_EQ(Ints(results, "Star_Earned"), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(Ints(results["Star_Earned"]), (std::vector<int>{1, 1, 1}));
     for (int k = 1; k <= 3; ++k) {
         EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean()) << "star " << k;
         EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
@@ -169,10 +108,7 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 150) << "still locked";
 
     // The unlock is on disk for the next launch.
-    std::ifstream file(store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("\nLEVEL_UNLOCK_7_KEY 1\n"), std::string::npos) << text.str();
+    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_7_KEY 1\n"), std::string::npos) << run.store;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
 
 TEST(MakeTheSumBuild, BuildsTheBoardWithEveryNumberParkedAndTheCirclesAtScaleZero) {
     Make_The_Sum_Session session;
-    session.Open_Level_6();
+    session.Open_Level(6);
     const Value state = session.State();
     EXPECT_EQ(state["Play_State"].number(), 10);
     EXPECT_EQ(state["Round_Open"].number(), 0);
@@ -82,7 +82,7 @@ TEST(MakeTheSumBuild, BuildsTheBoardWithEveryNumberParkedAndTheCirclesAtScaleZer
 
 TEST(MakeTheSumBuild, BoardIsBuiltAfterTheBarFillsAndBeforeTheClock) {
     Make_The_Sum_Session session;
-    session.Open_Level_6();
+    session.Open_Level(6);
     // At z 5 the drawing order is the order added.
     const Value state = session.State();
     std::vector<std::string> z5;

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         layer_ = engine::createLayer<Open_Under_Pause>();
         ASSERT_TRUE(layer_);
-        session.Run_Layer(layer_);
+        session.Run(layer_);
         session.Draw(Draws_For(Up, Left));
         session.Draw(Draws_For(Down, Right));
         session.Draw(Draws_For(Right, Right));

@@ -32,7 +32,7 @@ TEST(MovingArrowsPause, StopsEveryRingStepAndTheResumeStartsExactlyOneRing) {
     for (const Pause_Case& c : cases) {
         SCOPED_TRACE(c.pending);
         Moving_Arrows_Session session;
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(Left, Right));
         session.Start();
         session.Pause_At(c.at);
@@ -69,7 +69,7 @@ TEST(MovingArrowsPause, StopsEveryRingStepAndTheResumeStartsExactlyOneRing) {
 
 TEST(MovingArrowsPause, TheDrawAndTheOpeningOfAnsweringGoOnUnderThePopup) {
     Moving_Arrows_Session session;
-    session.Open_Level_3();
+    session.Open_Level(3);
     session.Draw(Draws_For(Up, Left));
     session.Draw(Draws_For(Down, Right));
     session.Start();
@@ -113,7 +113,7 @@ TEST(MovingArrowsPause, TheDrawAndTheOpeningOfAnsweringGoOnUnderThePopup) {
 
 TEST(MovingArrowsPause, ASwipeTrackedAtThePauseIsJudgedAgainstItsOldStartAfterTheResume) {
     Moving_Arrows_Session session;
-    session.Open_Level_3();
+    session.Open_Level(3);
     session.Draw(Draws_For(Up, Left));
     session.Start();
     session.Down_At(1.6, kMiddle);

@@ -4,90 +4,31 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "moving_arrows_session.h"
+#include "support/scenario_run.h"
 
 namespace moving_arrows_test {
 namespace {
 
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
-                                " --store '" + storePath + "' 2>/dev/null";
-    Script_Run run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-// A folder of its own for the run's store file, removed afterwards.
-class Temp_Folder {
-public:
-    Temp_Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "moving-arrows-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Temp_Folder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
-
-int Count_Effects(const Value& dump, const std::string& file) {
-    int count = 0;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect" && sound["file"].string() == file) ++count;
-    }
-    return count;
-}
-
-std::vector<std::string> Log_Of(const Value& dump) {
-    std::vector<std::string> lines;
-    for (const Value& line : dump["log"].array()) lines.push_back(line.string());
-    return lines;
-}
+using test_support::Count_Effects;
+using test_support::Lines;
+using test_support::Node;
+using test_support::Run_Executable_With_Store;
+using test_support::Script_Run;
 
 int Count_Swipe_Lines(const Value& dump) {
     int count = 0;
-    for (const std::string& line : Log_Of(dump)) {
+    for (const std::string& line : Lines(dump["log"])) {
         if (line.rfind("SWIPED ", 0) == 0) ++count;
     }
     return count;
 }
 
 TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("moving_arrows_playthrough.txt", store.string());
+    const Script_Run run = Run_Executable_With_Store("moving_arrows_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 6u);
 
@@ -104,7 +45,8 @@ TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     // Swipes 1, 2 and 4 right, 3 wrong; the start tap is the only click.
     const Value& early = run.dumps[2];
     EXPECT_EQ(early["Score"].number(), 30);
-    EXPECT_EQ(Log_Of(early), (std::vector<std::string>{"SWIPED DOWN", "SWIPED RIGHT", "SWIPED DOWN", "SWIPED LEFT"}))
+    EXPECT_EQ(Lines(early["log"]),
+              (std::vector<std::string>{"SWIPED DOWN", "SWIPED RIGHT", "SWIPED DOWN", "SWIPED LEFT"}))
         << "no line at touch ends";
     EXPECT_EQ(Count_Effects(early, "awesome.mp3"), 3);
     EXPECT_EQ(Count_Effects(early, "no_no_no.mp3"), 1);
@@ -155,10 +97,7 @@ TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     EXPECT_EQ(Node(back, "Level_Card[5]")["opacity"].number(), 150) << "still locked";
 
     // The unlock is on disk for the next launch.
-    std::ifstream file(store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("LEVEL_UNLOCK_4_KEY 1\n"), std::string::npos) << text.str();
+    EXPECT_NE(run.store.find("LEVEL_UNLOCK_4_KEY 1\n"), std::string::npos) << run.store;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr double kSwipe = 1.6;
 TEST(MovingArrowsScreens, WideScreenGridIsFractionsOfTheVisibleSizeTruncated) {
     // 1920 x 1080 shows 1366 x 768 units: x 409.8, 683, 956.2 become 409, 683, 956.
     Moving_Arrows_Session session(1920, 1080);
-    session.Open_Level_3();
+    session.Open_Level(3);
     session.Draw(Draws_For(Down, Right));
     session.Start();
     session.Run_To(0.5);
@@ -68,7 +68,7 @@ TEST(MovingArrowsScreens, ThresholdIsOneTwentiethOfTheVisibleWidthOnBothAxes) {
     for (const Threshold_Case& c : cases) {
         SCOPED_TRACE(c.what);
         Moving_Arrows_Session session(c.width, c.height);
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(Up, Up));
         session.Start();
         const float width = static_cast<float>(session.State()["Visible_Size"][0].number());
@@ -100,7 +100,7 @@ TEST(MovingArrowsScreens, SwipeAreaFollowsTheVisibleWidth) {
     for (const Area_Case& c : cases) {
         SCOPED_TRACE(c.what);
         Moving_Arrows_Session session(c.width, c.height);
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(Up, Left));
         session.Start();
         session.Down_At(kSwipe, c.down);

@@ -36,7 +36,7 @@ class MovingArrows : public ::testing::Test {
 protected:
     // Opens level 3, queues the draws (face, travel) in order and starts.
     void Begin(std::initializer_list<std::pair<int, int>> draws) {
-        session.Open_Level_3();
+        session.Open_Level(3);
         for (const auto& [face, move] : draws) session.Draw(Draws_For(face, move));
         session.Start();
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST(MovingArrowsBuild, BuildsNoArrowAndListsTheGameFieldsAfterTheFrame) {
     Moving_Arrows_Session fresh;
-    fresh.Open_Level_3();
+    fresh.Open_Level(3);
     const Value state = fresh.State();
     EXPECT_EQ(state["Play_State"].number(), 10);
     EXPECT_EQ(state["Arrow_Face"].number(), 0);
@@ -135,7 +135,7 @@ TEST(MovingArrowsTravel, EachArrowGlidesOneSecondOnTheGridAndRemovesItself) {
     for (const Travel_Case& c : cases) {
         SCOPED_TRACE("travelling " + std::to_string(c.move));
         Moving_Arrows_Session session;
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(c.face, c.move));
         session.Start();
 
@@ -199,7 +199,7 @@ TEST(MovingArrowsSwipe, JudgedByTheWayTheArrowsTravel) {
     for (const Swipe_Case& c : cases) {
         SCOPED_TRACE(c.what);
         Moving_Arrows_Session session;
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(c.face, c.move));
         session.Start();
         const std::size_t sounds = session.Audio_Mark();
@@ -483,7 +483,7 @@ TEST(MovingArrowsSwipeArea, OnlyATouchDownInsideTheAreaStartsASwipe) {
     for (const Area_Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.down.x) + ", " + std::to_string(c.down.y));
         Moving_Arrows_Session session;
-        session.Open_Level_3();
+        session.Open_Level(3);
         session.Draw(Draws_For(Up, Left));
         session.Start();
         session.Down_At(kSwipe, c.down);
@@ -564,7 +564,7 @@ TEST_F(MovingArrows, SwipeInTheFrameOfTheLastTickCountsAndNoneAfterTimeUp) {
     EXPECT_EQ(session.Int("Score"), 10);
     EXPECT_EQ(session.Int("Play_State"), 20);
     Moving_Arrows_Session late;
-    late.Open_Level_3();
+    late.Open_Level(3);
     late.Draw(Draws_For(Up, Left));
     late.Start();
     late.Down_At(60.0 + kFrame, kMiddle);

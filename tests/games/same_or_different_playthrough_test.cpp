@@ -4,56 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/core/start_hook.h"
 #include "same_or_different_session.h"
+#include "support/scenario_run.h"
 
 namespace same_or_different_test {
 namespace {
 
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-    std::string errors;
-};
-
-Script_Run Run_Playthrough() {
-    std::ifstream file(GAME_SOURCE_DIR "/tests/scenarios/same_or_different_playthrough.txt");
-    std::stringstream script;
-    script << file.rdbuf();
-    engine::headless::Driver driver([] { game_app_init(nullptr); }, Game_Options());
-    std::ostringstream out, err;
-    Script_Run run;
-    run.status = driver.runScript(script.str(), out, err);
-    run.errors = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-std::vector<std::string> Effects(const Value& dump) {
-    std::vector<std::string> files;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect") files.push_back(sound["file"].string());
-    }
-    return files;
-}
+using test_support::Effects;
+using test_support::Node;
+using test_support::Run_In_Process;
+using test_support::Script_Run;
 
 int Count_Images(const Value& dump, const std::string& image) {
     int count = 0;
     for (const Value& node : dump["nodes"].array()) count += node.find("image") && node["image"].string() == image;
     return count;
-}
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
 }
 
 void Expect_Stars(const Value& dump, std::vector<int> earned) {
@@ -67,7 +35,7 @@ void Expect_Stars(const Value& dump, std::vector<int> earned) {
 class SameOrDifferentPlaythrough : public ::testing::Test {
 protected:
     static const Script_Run& Run() {
-        static const Script_Run run = Run_Playthrough();
+        static const Script_Run run = Run_In_Process("same_or_different_playthrough.txt");
         return run;
     }
     static const Value& Dump(std::size_t n) { return Run().dumps.at(n - 1); }

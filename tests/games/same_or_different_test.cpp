@@ -39,7 +39,7 @@ const char* Field(int kind) { return kind == kCircle ? "Circle_Symbol" : "Star_S
 class SameOrDifferent : public ::testing::Test {
 protected:
     void Begin(const std::vector<int>& kinds) {
-        session.Open_Level_2();
+        session.Open_Level(2);
         session.Draw_Kinds(kinds);
         session.Start();
     }
@@ -68,7 +68,7 @@ TEST(SameOrDifferentBuild, ButtonsAndReferenceCircleStandScaledAndApartOnEverySc
     for (const Screen_Case& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         Same_Or_Different_Session session(screen.width, screen.height);
-        session.Open_Level_2();
+        session.Open_Level(2);
         const Value state = session.State();
         const double sx = state["Scale_X"].number(), sy = state["Scale_Y"].number();
         struct Expected {
@@ -110,7 +110,7 @@ TEST(SameOrDifferentBuild, ButtonsAndReferenceCircleStandScaledAndApartOnEverySc
 
 TEST(SameOrDifferentBuild, GameNodesComeAfterTheBadgeAndBeforeThePopupBoard) {
     Same_Or_Different_Session session;
-    session.Open_Level_2();
+    session.Open_Level(2);
     std::vector<std::string> names;
     const Value state = session.State();
     for (const Value& node : state["nodes"].array()) {
@@ -231,7 +231,7 @@ TEST(SameOrDifferentFirstSymbol, IsJudgedAgainstTheReferenceCircle) {
     for (const First_Answer_Case& c : cases) {
         SCOPED_TRACE(std::string(Picture(c.kind)) + (c.button == Button::Same ? " same" : " different"));
         Same_Or_Different_Session session;
-        session.Open_Level_2();
+        session.Open_Level(2);
         session.Draw_Kinds({c.kind, kCircle});
         session.Start();
         const double a = 3.0;
@@ -362,7 +362,7 @@ TEST_F(SameOrDifferent, DrawsAreReducedToOneToSixCircleForOneToThree) {
         {0, kCircle}, {2, kCircle}, {3, kStar},           {5, kStar},
         {6, kCircle}, {9, kStar},   {4294967292u, kCircle}, {4294967295u, kStar},
     };
-    session.Open_Level_2();
+    session.Open_Level(2);
     std::vector<std::uint32_t> raw;
     for (const Draw_Case& c : cases) raw.push_back(c.raw);
     session.driver().draw(raw);
@@ -565,7 +565,7 @@ TEST_F(SameOrDifferent, SymbolScheduledBeforeTimeUpDropsInAndIsNeverJudged) {
 // --- sound switched off ----------------------------------------------------------------------
 
 TEST_F(SameOrDifferent, WithMusicOffAnswersAreSilentAndStillJudgedAndShown) {
-    session.Open_Level_2();
+    session.Open_Level(2);
     session.Draw_Kinds({kStar, kStar});
     session.Tap_Now(session.Design(62, 584));
     session.driver().wait(0.55);
@@ -594,7 +594,7 @@ TEST(SameOrDifferentScreens, PlaysInDesignPointsOnAnyScreen) {
     for (const Screen_Case& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         Same_Or_Different_Session session(screen.width, screen.height);
-        session.Open_Level_2();
+        session.Open_Level(2);
         session.Draw_Kinds({kCircle, kCircle});
         session.Start();
         const Value state = session.State();

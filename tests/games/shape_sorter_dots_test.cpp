@@ -61,7 +61,7 @@ void Play_Drops(Shape_Sorter_Session& session, const std::vector<Drop_Case>& cas
 TEST(ShapeSorterDots, DropLandsWhileTheDotsBoxesMeet) {
     const engine::Vec2 c = kOutline[kCircle];
     Shape_Sorter_Session session;
-    session.Open_Level_7();
+    session.Open_Level(7);
     Play_Drops(session, {
                             {"70 right of the circle outline", kCircle, {c.x + 70, c.y}, kCircle},
                             {"71 right", kCircle, {c.x + 71, c.y}, 0},
@@ -76,9 +76,9 @@ TEST(ShapeSorterDots, DropLandsWhileTheDotsBoxesMeet) {
 // With a dot picture as big as a level card (560 x 380) one drag dot can
 // meet two or three outline dots: the first of circle, star, triangle counts.
 TEST(ShapeSorterDots, DropOverSeveralOutlineDotsCountsForTheFirstInOrder) {
-    const Resources_With big_dots("L7_dott_sprite.png", "L7_Select.png");
+    const auto big_dots = Resources_With("L7_dott_sprite.png", "L7_Select.png");
     Shape_Sorter_Session session(big_dots.path());
-    session.Open_Level_7();
+    session.Open_Level(7);
     ASSERT_EQ(session.Node("Drag_Dot[1]")["w"].number(), 560);
     Play_Drops(session, {
                             {"circle over all three", kCircle, {512, 300}, kCircle},
@@ -94,7 +94,7 @@ TEST(ShapeSorterDots, DropOverSeveralOutlineDotsCountsForTheFirstInOrder) {
 TEST(ShapeSorterScreens, WideScreenBoardFollowsTheScale) {
     // 1920 x 1080 shows 1366 x 768 units: Scale_X 1.334, Scale_Y 1.
     Shape_Sorter_Session session(GAME_SOURCE_DIR "/resources", 1920, 1080);
-    session.Open_Level_7();
+    session.Open_Level(7);
     const Value state = session.State();
     const float scale_x = static_cast<float>(state["Scale_X"].number());
     ASSERT_GT(scale_x, 1.3f);

@@ -22,7 +22,7 @@ constexpr double kTakeable = kInput_Open + kFrame;
 
 class ShapeSorterInput : public ::testing::Test {
 protected:
-    void SetUp() override { session.Open_Level_7(); }
+    void SetUp() override { session.Open_Level(7); }
 
     Shape_Sorter_Session session;
 };

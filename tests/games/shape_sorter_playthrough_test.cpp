@@ -2,63 +2,21 @@
 // the game executable as a user would, with a store file of its own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "shape_sorter_session.h"
+#include "support/scenario_run.h"
 
 namespace shape_sorter_test {
 namespace {
 
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
-                                " --store '" + storePath + "' 2>/dev/null";
-    Script_Run run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-// A folder of its own for the run's store file, removed afterwards.
-class Temp_Folder {
-public:
-    Temp_Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shape-sorter-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Temp_Folder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
+using test_support::Effects;
+using test_support::Lines;
+using test_support::Node;
+using test_support::Run_Executable_With_Store;
+using test_support::Script_Run;
 
 // The layer's children that show `image`, in drawing order.
 std::vector<const Value*> With_Image(const Value& dump, const std::string& image) {
@@ -69,24 +27,8 @@ std::vector<const Value*> With_Image(const Value& dump, const std::string& image
     return found;
 }
 
-Strings Effects(const Value& dump) {
-    Strings files;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect") files.push_back(sound["file"].string());
-    }
-    return files;
-}
-
-Strings Lines(const Value& list) {
-    Strings lines;
-    for (const Value& line : list.array()) lines.push_back(line.string());
-    return lines;
-}
-
 TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("shape_sorter_playthrough.txt", store.string());
+    const Script_Run run = Run_Executable_With_Store("shape_sorter_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 6u);
 
@@ -160,10 +102,7 @@ TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
     EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 255);
 
     // The unlock is on disk for the next launch.
-    std::ifstream file(store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("LEVEL_UNLOCK_8_KEY 1\n"), std::string::npos) << text.str();
+    EXPECT_NE(run.store.find("LEVEL_UNLOCK_8_KEY 1\n"), std::string::npos) << run.store;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr double kNext_Turn = 1.2 + kFrame;
 
 class ShapeSorter : public ::testing::Test {
 protected:
-    void SetUp() override { session.Open_Level_7(); }
+    void SetUp() override { session.Open_Level(7); }
 
     // Queues the kinds and starts; the first shape is takeable at the
     // returned time.
@@ -180,7 +180,7 @@ TEST(ShapeSorterDrops, EachShapeOnEachOutline) {
             SCOPED_TRACE("shape " + std::to_string(k) + " on outline " + std::to_string(j));
             const bool right = j == k;
             Shape_Sorter_Session session;
-            session.Open_Level_7();
+            session.Open_Level(7);
             session.Draw_Kinds({k});
             session.Start();
             const std::size_t sounds = session.Audio_Mark();

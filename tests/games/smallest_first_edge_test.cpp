@@ -24,13 +24,13 @@ TEST_F(SmallestFirst, MissingNumbersCountAsZeroSoCircleFourCanGoGreenEarly) {
     // Only circle 4 lacks its number: 0 is below 5, 6 and 7.
     session.Tap_At(kRound_1 + 0.75, Spot(1, 4));
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png");
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 100}));
-    EXPECT_EQ(Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 100}));
+    EXPECT_EQ(session.Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 1}));
 
     // Its number lands on it and replaces Done_Number; it stays green and done.
     session.Run_To(kRound_1 + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 2}));
-    EXPECT_EQ(Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 2}));
+    EXPECT_EQ(session.Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png");
     EXPECT_EQ(session.Node("Number_Sprite[2]")["x"].number(), Spot(1, 4).x);
 
@@ -40,7 +40,7 @@ TEST_F(SmallestFirst, MissingNumbersCountAsZeroSoCircleFourCanGoGreenEarly) {
     const std::size_t sounds = session.Audio_Mark();
     session.Tap_At(kRound_1 + 1.05, Spot(1, 4));
     EXPECT_EQ(session.Effects_Since(sounds), Strings{"Button.mp3"}) << "judged, not only pulsed";
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 100}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 100}));
 
     Tap_Circles(1, {1, 2, 3}, kRound_1 + 1.2);
     EXPECT_EQ(session.Int("Score"), 20);
@@ -64,7 +64,7 @@ TEST_F(SmallestFirst, EveryJudgedTapIsWrongWhileTwoNumbersAreMissing) {
     // and 1, tapped while none, none, none and one number is in.
     Tap_Circles(2, {4, 3, 2, 1}, start + 0.1);
     EXPECT_EQ(Circle_Images(), (Strings(4, "L5_circle_red.png")));
-    EXPECT_EQ(Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(session.Int("Score"), 20);
 }
 
@@ -113,7 +113,7 @@ TEST_F(SmallestFirst, TapsOffTheCirclesDoNothing) {
         EXPECT_TRUE(session.Effects_Since(sounds).empty());
         EXPECT_FALSE(session.Bool("touch_paused"));
         EXPECT_EQ(Circle_Images(), Strings(4, "L5_circle_blue.png"));
-        EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{3, 9, 12, 5}));
+        EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{3, 9, 12, 5}));
         EXPECT_EQ(session.Log_Since(log).size(), 1u) << "the touch-up is logged all the same";
         t += 2 * kFrame;
     }
@@ -134,7 +134,7 @@ TEST_F(SmallestFirst, ClashKeepsTheDrawnNumberTwoFramesThenRedraws) {
     EXPECT_EQ(session.Node("Number_Sprite[3]")["x"].number(), Spot(1, 2).x);
     EXPECT_EQ(session.Node("Number_Sprite[7]")["x"].number(), Spot(1, 1).x);
     session.Run_To(kRound_1 + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{7, 3, 12, 5}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{7, 3, 12, 5}));
 }
 
 TEST_F(SmallestFirst, CircleFourRedrawsUntilItDiffersFromAllThree) {
@@ -159,7 +159,7 @@ TEST(SmallestFirstClash, TapOnEitherClashingCircleIsWrong) {
         SCOPED_TRACE("circle " + std::to_string(k));
         const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(1, 1024, 768);
         Smallest_First_Session session;
-        session.Open_Level_5();
+        session.Open_Level(5);
         session.Start();
         // Circle 2 holds circle 1's 7 for two frames; 3 and 4 are not in
         // yet, but 7 against 7 settles it alone.
@@ -188,7 +188,7 @@ TEST_F(SmallestFirst, PauseStopsNoGameStep) {
     EXPECT_EQ(session.All_Circles().size(), 4u) << "the round starts under the popup";
     EXPECT_EQ(session.Int("Round_Open"), 1);
     session.Run_To(win + kNext_Round + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(session.Node("Number_Sprite[1]")["x"].number(), Spot(2, 1).x);
 
     const std::size_t sounds = session.Audio_Mark();
@@ -244,10 +244,10 @@ TEST_F(SmallestFirst, TimeUpLeavesTheCirclesAndLetsPendingNumbersLand) {
     session.Numbers({5, 6, 7, 8});
     session.Run_To(60 + kFrame);
     ASSERT_EQ(session.Int("Play_State"), 20);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{5, 6, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{5, 6, 0, 0}));
 
     session.Run_To(start + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{5, 6, 7, 8}));
     EXPECT_EQ(session.Node("Number_Sprite[8]")["x"].number(), Spot(2, 4).x);
 
     session.Run_To(64);

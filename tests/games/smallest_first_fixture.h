@@ -26,7 +26,7 @@ class SmallestFirst : public ::testing::Test {
 protected:
     void SetUp() override {
         rounds_ = Fresh_Launch_Rounds(30, 1024, 768);
-        session.Open_Level_5();
+        session.Open_Level(5);
         session.Start();
     }
 
@@ -51,12 +51,6 @@ protected:
         std::vector<std::string> images;
         for (int k = 1; k <= 4; ++k) images.push_back(session.Circle_At(k).image);
         return images;
-    }
-    std::vector<int> Ints(const std::string& field) {
-        const Value state = session.State();
-        std::vector<int> values;
-        for (const Value& v : state[field].array()) values.push_back(static_cast<int>(v.number()));
-        return values;
     }
 
     Smallest_First_Session session;

@@ -4,78 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ad_unit.h"
 #include "smallest_first_session.h"
+#include "support/scenario_run.h"
 
 namespace smallest_first_test {
 namespace {
 
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& script, const std::string& storePath) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" GAME_SOURCE_DIR "/resources'" +
-                                " --store '" + storePath + "' 2>/dev/null";
-    Script_Run run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-// A folder of its own for the run's store file, removed afterwards.
-class Temp_Folder {
-public:
-    Temp_Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "smallest-first-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Temp_Folder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
-
-std::vector<int> Ints(const Value& array) {
-    std::vector<int> values;
-    for (const Value& v : array.array()) values.push_back(static_cast<int>(v.number()));
-    return values;
-}
-
-std::vector<std::string> Effects(const Value& dump) {
-    std::vector<std::string> files;
-    for (const Value& sound : dump["sounds"].array()) {
-        if (sound["call"].string() == "effect") files.push_back(sound["file"].string());
-    }
-    return files;
-}
+using test_support::Effects;
+using test_support::Ints;
+using test_support::Node;
+using test_support::Run_Executable_With_Store;
+using test_support::Script_Run;
 
 // The circles, children of the level layer, in the order they were made.
 std::vector<Circle> Circles_In(const Value& dump) {
@@ -89,9 +32,7 @@ std::vector<Circle> Circles_In(const Value& dump) {
 
 TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
     const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(11, 1024, 768);
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("smallest_first_playthrough.txt", store.string());
+    const Script_Run run = Run_Executable_With_Store("smallest_first_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
@@ -169,10 +110,7 @@ TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
     EXPECT_EQ(Node(back, "Level_Card[7]")["opacity"].number(), 150) << "still locked";
 
     // The unlock is on disk for the next launch.
-    std::ifstream file(store);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("\nLEVEL_UNLOCK_6_KEY 1\n"), std::string::npos) << text.str();
+    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_6_KEY 1\n"), std::string::npos) << run.store;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(SmallestFirstScreens, BoundsAreSinglePrecisionProductsTruncated) {
     const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(1, 1330, 768);
     ASSERT_NE(spots[0][2].x, wrong[2].x) << "the two readings part on this screen";
     Smallest_First_Session session(1330, 768);
-    session.Open_Level_5();
+    session.Open_Level(5);
     session.Start();
     session.Run_To(kRound_1);
     ASSERT_EQ(session.State()["Visible_Size"][0].number(), 1330);
@@ -54,7 +54,7 @@ TEST(SmallestFirstScreens, WideScreenCirclesAndNumbersTakeTheScreenScale) {
     // 1920 x 1080 shows 1366 x 768 units: Scale_X 1.334, Scale_Y 1.
     const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(1, 1366, 768);
     Smallest_First_Session session(1920, 1080);
-    session.Open_Level_5();
+    session.Open_Level(5);
     session.Start();
     session.Numbers({3, 9, 12, 5});
     session.Run_To(kRound_1 + kNumbers_In);
@@ -85,7 +85,7 @@ TEST(SmallestFirstScreens, ScreenTooNarrowForAnyBoxStillPlays) {
     // 2 x 768 pixels show 2 x 768 units: every x range is empty.
     const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(2, 1024, 768);
     Smallest_First_Session session(2, 768);
-    session.Open_Level_5();
+    session.Open_Level(5);
     session.Start();
     session.Run_To(kRound_1 + kNumbers_In);
     ASSERT_EQ(session.All_Circles().size(), 4u);

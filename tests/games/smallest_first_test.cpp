@@ -14,7 +14,7 @@ namespace {
 
 TEST(SmallestFirstBuild, ParksFifteenNumbersAndShowsNoCircle) {
     Smallest_First_Session session;
-    session.Open_Level_5();
+    session.Open_Level(5);
     const Value state = session.State();
     for (int n = 1; n <= 15; ++n) {
         SCOPED_TRACE("number " + std::to_string(n));
@@ -58,7 +58,7 @@ TEST_F(SmallestFirst, RoundStartsOneSecondAfterTheStartTapWithFourCirclesGrowing
         EXPECT_EQ(c.opacity, 255);
     }
     EXPECT_EQ(session.Int("Round_Open"), 1) << "open as soon as the circles appear";
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_FALSE(session.Node("Result_Badge")["visible"].boolean());
 
     session.Run_To(kRound_1 + 0.25);
@@ -118,7 +118,7 @@ TEST_F(SmallestFirst, DrawsReduceOverTheWholeUnsignedRange) {
     // 1 + r mod 15 taken unsigned: the top half of the range is no negative number.
     session.driver().draw({0, 4294967294u, 2147483648u, 4294967293u});
     session.Run_To(kRound_1 + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{1, 15, 9, 14}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{1, 15, 9, 14}));
     EXPECT_EQ(session.Node("Number_Sprite[15]")["x"].number(), Spot(1, 2).x);
 }
 
@@ -158,7 +158,7 @@ TEST(SmallestFirstJudge, TapIsRightOnlyBelowEachOfTheOtherThree) {
         SCOPED_TRACE(c.what);
         const std::vector<Round_Spots> spots = Fresh_Launch_Rounds(1, 1024, 768);
         Smallest_First_Session session;
-        session.Open_Level_5();
+        session.Open_Level(5);
         session.Start();
         session.Numbers(c.numbers);
         double t = kRound_1 + kNumbers_In + 0.1;
@@ -223,7 +223,7 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
     EXPECT_FALSE(session.Bool("touch_paused")) << "no lock";
     EXPECT_EQ(session.Circle_At(1).image, "L5_circle_green.png");
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{100, 9, 12, 5}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{100, 9, 12, 5}));
     // So the next circle is judged at once, well inside a lock's tenth.
     session.Tap_At(again + 2 * kFrame, Spot(1, 4));
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png");
@@ -246,8 +246,8 @@ TEST_F(SmallestFirst, WinScoresTwentyFromTheTouchPoint) {
     const Value state = session.State();
     EXPECT_EQ(state["Score"].number(), 20);
     EXPECT_EQ(state["Round_Open"].number(), 0);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(session.Node("Score_Label")["text"].string(), "20");
     EXPECT_TRUE(session.Node("Scroll_Sprite[1]")["visible"].boolean()) << "one bar step of 20";
     EXPECT_FALSE(session.Node("Scroll_Sprite[2]")["visible"].boolean());
@@ -315,7 +315,7 @@ TEST_F(SmallestFirst, WonRoundFadesAndIsCleanedUpBeforeTheNextStarts) {
     EXPECT_EQ(session.Int("Round_Open"), 1);
     EXPECT_FALSE(session.Node("Result_Badge")["visible"].boolean());
     session.Run_To(win + kNext_Round + kNumbers_In);
-    EXPECT_EQ(Ints("Circle_Number"), (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{4, 1, 2, 3}));
 }
 
 TEST_F(SmallestFirst, CleanUpRemovesOnlyTheCirclesOfTheRoundItEnds) {
@@ -356,7 +356,7 @@ TEST_F(SmallestFirst, TapsBetweenTheCleanUpAndTheNextRoundReachNoCircle) {
     EXPECT_FALSE(session.Bool("touch_paused"));
     EXPECT_TRUE(session.All_Circles().empty()) << "nothing put a left circle back";
     EXPECT_EQ(session.Int("Score"), 20);
-    EXPECT_EQ(Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Done"), (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(SmallestFirst, TouchEndWritesItsPoint) {

@@ -17,7 +17,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kFirst_Lit = 1.0;
 constexpr double kFirst_Open = 1.3;
 constexpr double kTap_Gap = 0.25;
@@ -30,7 +29,7 @@ const char* const kYellow = "L1_yellow.png";
 
 class TileRecallPause : public ::testing::Test {
 protected:
-    void SetUp() override { session.Open_Level_1(); }
+    void SetUp() override { session.Open_Level(1); }
 
     double Tap_Tiles(double t, const std::vector<int>& tiles) {
         for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -45,12 +44,6 @@ protected:
         session.Pause_From_Drawer();
         ASSERT_NEAR(session.Time(), t, 1e-9);
         ASSERT_EQ(session.Int("Play_State"), 20);
-    }
-    std::vector<int> Ints(const std::string& field) {
-        const Value state = session.State();
-        std::vector<int> values;
-        for (const Value& v : state[field].array()) values.push_back(static_cast<int>(v.number()));
-        return values;
     }
 
     Tile_Recall_Session session;
@@ -77,7 +70,7 @@ TEST_F(TileRecallPause, PauseDuringTheShowKeepsTheStateAndBothPatternsCount) {
     EXPECT_TRUE(session.Tiles_With(kYellow).empty());
     session.Run_To(resume + kLit);
     EXPECT_EQ(session.Tiles_With(kYellow), (Tiles{7, 8, 9}));
-    EXPECT_EQ(Ints("Tile_Target"), (std::vector<int>{1, 1, 1, 0, 0, 0, 1, 1, 1})) << "added to the round";
+    EXPECT_EQ(session.Ints("Tile_Target"), (std::vector<int>{1, 1, 1, 0, 0, 0, 1, 1, 1})) << "added to the round";
     session.Run_To(resume + kOpen - kFrame);
     EXPECT_EQ(session.Int("Play_State"), 0);
     session.Run_To(resume + kOpen);
@@ -106,7 +99,7 @@ TEST(TileRecallResume, PatternAskedForBeforeTheResumeKeepsItsTime) {
     for (const Resume_Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tile_Recall_Session session;
-        session.Open_Level_1();
+        session.Open_Level(1);
         session.Patterns({1, 84, 50});  // {1, 2, 3}, {7, 8, 9}, {3, 4, 5}
         session.Start();
         double decided = kFirst_Open + kFrame;
@@ -164,7 +157,7 @@ TEST(TileRecallCarryOver, OneTapDecidesTheRoundOnce) {
     for (const Carry_Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tile_Recall_Session session;
-        session.Open_Level_1();
+        session.Open_Level(1);
         session.Patterns({1, c.resumed, 84});
         session.Start();
         double t = kFirst_Open + kFrame;
@@ -190,7 +183,7 @@ TEST(TileRecallCarryOver, OneTapDecidesTheRoundOnce) {
         EXPECT_EQ(session.Int("Tile_Misses"), 2);
         const Value badge = session.Node("Result_Badge");
         EXPECT_EQ(badge["visible"].boolean(), c.badge != nullptr);
-        EXPECT_TRUE(session.Nodes_With_Image("plus_20.png").empty());
+        EXPECT_TRUE(session.Nodes_With("plus_20.png").empty());
         EXPECT_EQ(session.Nodes_With_Text("+15").size(), c.score == 15 ? 1u : 0u);
         EXPECT_FALSE(session.Node("Scroll_Sprite[1]")["visible"].boolean());
 
@@ -223,7 +216,7 @@ TEST_F(TileRecallPause, TimeUpJustAfterARoundShowsOneMorePatternAndJudgesNothing
     const std::size_t sounds = session.Audio_Mark();
     Tap_Tiles(decided + kOpen + kFrame, {7, 8, 9});
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
-    EXPECT_EQ(Ints("Tile_Tapped"), std::vector<int>(9, 0));
+    EXPECT_EQ(session.Ints("Tile_Tapped"), std::vector<int>(9, 0));
     session.Run_To(66);
     EXPECT_EQ(engine::queuedRandomCount(), 1u) << "the chain stopped";
     EXPECT_EQ(session.Tiles_With(kBlue).size(), 9u);

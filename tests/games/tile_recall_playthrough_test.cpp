@@ -3,54 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/content_files.h"
-#include "engine/core/start_hook.h"
+#include "support/scenario_run.h"
 #include "tile_recall_session.h"
 
 namespace tile_recall_test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct Script_Run {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-Script_Run Run_Scenario(const std::string& name) {
-    std::ifstream file(GAME_SOURCE_DIR "/tests/scenarios/" + name);
-    std::stringstream script;
-    script << file.rdbuf();
-    engine::headless::DriverOptions options;
-    options.resourcesDir = GAME_SOURCE_DIR "/resources";
-    options.requiredContent = app::contentFiles();
-    engine::headless::Driver driver([] { game_app_init(nullptr); }, options);
-    std::ostringstream out, err;
-    Script_Run run;
-    run.status = driver.runScript(script.str(), out, err);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
-
-const Value& Node(const Value& dump, const std::string& name) {
-    const Value* node = Find_Node(dump["nodes"], name);
-    if (!node) throw std::runtime_error("no node " + name);
-    return *node;
-}
-
-Strings Effects(const Value& dump) {
-    Strings files;
-    for (const Value& call : dump["sounds"].array()) {
-        if (call["call"].string() == "effect") files.push_back(call["file"].string());
-    }
-    return files;
-}
+using test_support::Effects;
+using test_support::Node;
+using test_support::Run_In_Process;
+using test_support::Script_Run;
 
 std::size_t Count_Text(const Value& nodes, const std::string& text) {
     std::size_t n = 0;
@@ -62,7 +28,7 @@ std::size_t Count_Text(const Value& nodes, const std::string& text) {
 }
 
 TEST(TileRecallPlaythrough, FromTheLevelSelectToTheResults) {
-    const Script_Run run = Run_Scenario("tile_recall_playthrough.txt");
+    const Script_Run run = Run_In_Process("tile_recall_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 8u);
     for (const Value& dump : run.dumps) ASSERT_EQ(dump["scene"].string(), "Level_Screen_1");

@@ -17,7 +17,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
-constexpr double kFrame = 1.0 / 60;
 // From the start tap: the first pattern lights, then input opens.
 constexpr double kFirst_Lit = 1.0;
 constexpr double kFirst_Open = 1.3;
@@ -36,7 +35,7 @@ std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; 
 
 class TileRecall : public ::testing::Test {
 protected:
-    void SetUp() override { session.Open_Level_1(); }
+    void SetUp() override { session.Open_Level(1); }
 
     // Taps the tiles one after the other from t on, each past the lock of
     // the one before; returns the time of the last touch-down.
@@ -61,7 +60,7 @@ TEST(TileRecallBuild, NineBlueTilesAtTheirDesignPointsAndApart) {
     for (const Screen& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
         Tile_Recall_Session session(screen.w, screen.h);
-        session.Open_Level_1();
+        session.Open_Level(1);
         const Value state = session.State();
         const double sx = state["Scale_X"].number(), sy = state["Scale_Y"].number();
         struct Box {
@@ -168,7 +167,7 @@ TEST_F(TileRecall, RoundEndsAtTheThirdRightOrTheSecondWrongTap) {
     for (const Round_Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Tiles pattern{1, 2, 3};
-        const std::size_t plus_20 = session.Nodes_With_Image("plus_20.png").size();
+        const std::size_t plus_20 = session.Nodes_With("plus_20.png").size();
         const std::size_t plus_15 = session.Nodes_With_Text("+15").size();
         double t = open + kFrame;
         for (std::size_t i = 0; i + 1 < c.taps.size(); ++i) {
@@ -193,7 +192,7 @@ TEST_F(TileRecall, RoundEndsAtTheThirdRightOrTheSecondWrongTap) {
         if (c.badge) {
             EXPECT_EQ(badge["image"].string(), c.badge);
         }
-        EXPECT_EQ(session.Nodes_With_Image("plus_20.png").size(), plus_20 + (c.points == 20 ? 1 : 0));
+        EXPECT_EQ(session.Nodes_With("plus_20.png").size(), plus_20 + (c.points == 20 ? 1 : 0));
         EXPECT_EQ(session.Nodes_With_Text("+15").size(), plus_15 + (c.points == 15 ? 1 : 0));
 
         // Right taps yellow, wrong ones marked, the rest dark, until the round is cleared.
@@ -237,7 +236,7 @@ TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     const engine::Vec2 at3 = session.Tile(3), at2 = session.Tile(2);
     session.Down_At(good, at2);
 
-    std::vector<Value> plus_20 = session.Nodes_With_Image("plus_20.png");
+    std::vector<Value> plus_20 = session.Nodes_With("plus_20.png");
     ASSERT_EQ(plus_20.size(), 1u);
     EXPECT_EQ(plus_20[0]["x"].number(), at3.x);
     EXPECT_NEAR(plus_20[0]["y"].number(), at3.y * 1.1, 1e-3) << "risen by a tenth of its height";
@@ -418,13 +417,13 @@ TEST_F(TileRecall, MusicOffSilencesTheRoundsButScoresThemAlike) {
     Tap_Tiles(clean + kNext_Open + kFrame, {4, 5});
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
     EXPECT_EQ(session.Int("Score"), 20);
-    EXPECT_EQ(session.Nodes_With_Image("plus_20.png").size(), 1u);
+    EXPECT_EQ(session.Nodes_With("plus_20.png").size(), 1u);
 }
 
 TEST(TileRecallScreens, WideScreenTilesAreJudgedOnTheirScaledBoxes) {
     // 1920 x 1080 shows 1366 x 768 units: Scale_X 1.334, Scale_Y 1.
     Tile_Recall_Session session(1920, 1080);
-    session.Open_Level_1();
+    session.Open_Level(1);
     session.Patterns({40});  // {2, 5, 6}
     session.Start();
     const double scale_x = session.State()["Scale_X"].number();
@@ -450,7 +449,7 @@ TEST(TileRecallScreens, WideScreenTilesAreJudgedOnTheirScaledBoxes) {
     session.Tap_At(t + 0.5, session.Tile(2));
     session.Tap_At(t + 0.75, session.Tile(6));
     EXPECT_EQ(session.Int("Score"), 20);
-    const std::vector<Value> plus_20 = session.Nodes_With_Image("plus_20.png");
+    const std::vector<Value> plus_20 = session.Nodes_With("plus_20.png");
     ASSERT_EQ(plus_20.size(), 1u);
     EXPECT_EQ(plus_20[0]["sx"].number(), scale_x);
     EXPECT_EQ(plus_20[0]["sy"].number(), 1);
@@ -464,7 +463,7 @@ std::vector<Tiles> Shown_Patterns(const std::vector<std::uint32_t>& raws) {
     std::vector<Tiles> shown;
     for (std::size_t first = 0; first < raws.size(); first += kRounds_Per_Level) {
         Tile_Recall_Session session;
-        session.Open_Level_1();
+        session.Open_Level(1);
         const std::size_t last = std::min(raws.size(), first + kRounds_Per_Level);
         session.driver().draw(std::vector<std::uint32_t>(raws.begin() + static_cast<std::ptrdiff_t>(first),
                                                          raws.begin() + static_cast<std::ptrdiff_t>(last)));

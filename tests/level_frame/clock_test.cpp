@@ -7,12 +7,15 @@
 
 #include "app/globals.h"
 #include "engine/core/format.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 const char* const kDrawer[] = {"Setting_Btn", "Drawer_Home_Btn", "Drawer_Music_Btn", "Drawer_Restart_Btn",
                                "Drawer_Pause_Btn"};
@@ -26,7 +29,7 @@ TEST(Clock, AFullRunTicksEverySecondBlinksFrom15AndEndsInTheResults) {
     auto game = Test_Game::Make(Test_Game::Params_Like_Level_4());
     ASSERT_NE(game, nullptr);
     session.Run(game);
-    session.Start();
+    session.Tap_Start();
     const auto start = session.driver().frames();
     const engine::Layer& layer = session.layer();
 
@@ -94,7 +97,7 @@ protected:
         game = Test_Game::Make(Test_Game::Params_Like_Level_4());
         ASSERT_NE(game, nullptr);
         session.Run(game);
-        session.Start();
+        session.Tap_Start();
         start = session.driver().frames();
     }
     void Step_To(unsigned long long frame) {
@@ -288,7 +291,7 @@ TEST(Own_Input_Pause, TheResumeClosesInputAndLeavesItToTheGame) {
     auto game = Test_Game::Make(params);
     ASSERT_NE(game, nullptr);
     session.Run(game);
-    session.Start();
+    session.Tap_Start();
     session.wait(0.5);
     session.Tap_Node(*session.probe().node("Setting_Btn"));
     session.wait(0.6);

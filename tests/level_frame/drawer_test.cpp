@@ -8,12 +8,15 @@
 #include "app/globals.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 using engine::headless::AudioCall;
 
@@ -79,7 +82,7 @@ TEST_F(Drawer, TheSettingsButtonOpensAndClosesIt) {
 
 TEST_F(Drawer, ThePauseItemIsUsableOnlyWhenOpenedAfterPlayHasBegun) {
     Enter(4);
-    session.Start();
+    session.Tap_Start();
     session.wait(0.5);
     Toggle();
     EXPECT_FALSE(isEnabled(node("Drawer_Pause_Btn")));
@@ -162,13 +165,13 @@ TEST_F(Drawer, HomeFadesToANewLevelSelect) {
         ++fadeFrames;
     }
     EXPECT_EQ(fadeFrames, 30);
-    EXPECT_EQ(session.scene(), "Level_Screen");
+    EXPECT_EQ(session.Scene(), "Level_Screen");
     EXPECT_EQ(session.probe().integer("Card_Index"), 0);
 }
 
 TEST_F(Drawer, RestartRunsAFreshLevelWhileTheOldOneRunsOnUntilTheFadeEnds) {
     Enter(4);
-    session.Start();
+    session.Tap_Start();
     const auto start = session.driver().frames();
     session.wait(1.6);
     Toggle();
@@ -178,7 +181,7 @@ TEST_F(Drawer, RestartRunsAFreshLevelWhileTheOldOneRunsOnUntilTheFadeEnds) {
     while (session.driver().frames() < start + 168) session.step();
     Click("Drawer_Restart_Btn");
     ASSERT_NE(&session.layer(), old.get());
-    EXPECT_EQ(session.scene(), "Level_Screen_4");
+    EXPECT_EQ(session.Scene(), "Level_Screen_4");
 
     session.wait(20.0 / 60);
     EXPECT_TRUE(old->isRunning());

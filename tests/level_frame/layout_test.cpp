@@ -11,12 +11,15 @@
 #include "app/ad_unit.h"
 #include "engine/core/label.h"
 #include "engine/core/menu.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 struct Node_Row {
     std::string name;
@@ -99,7 +102,7 @@ TEST_P(Level_Layout, EnteredFromTheLevelSelectShowsTheFrameTable) {
     Level_Session session;
     for (int n = 2; n <= 8; ++n) session.driver().storeValue("LEVEL_UNLOCK_" + std::to_string(n) + "_KEY", 1);
     session.Open_Level(level);
-    ASSERT_EQ(session.scene(), "Level_Screen_" + std::to_string(level));
+    ASSERT_EQ(session.Scene(), "Level_Screen_" + std::to_string(level));
 
     const Field_Probe fields = session.probe();
     for (const Node_Row& row : frameTable(level)) expectRow(row, fields, session.layer());
@@ -262,7 +265,7 @@ TEST_P(Host_Command, IsSentOnEveryBuildOfTheLevel) {
         session.Tap_Node(*session.probe().node("Drawer_Restart_Btn"));
         session.wait(0.6);
         ASSERT_NE(&session.layer(), before);
-        ASSERT_EQ(session.scene(), "Level_Screen_" + std::to_string(level));
+        ASSERT_EQ(session.Scene(), "Level_Screen_" + std::to_string(level));
         EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<std::ptrdiff_t>(mark), commands.end()),
                   expected);
     }

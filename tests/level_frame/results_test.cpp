@@ -13,12 +13,15 @@
 
 #include "app/globals.h"
 #include "engine/core/store.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 // Frames from the start tap: time up, the results, the first star step.
 constexpr unsigned long long kGameOver = 3601;
@@ -61,7 +64,7 @@ TEST_P(Results_Stars, PopTheEarnedStarsAndThenTheButtons) {
     ASSERT_NE(game, nullptr);
     game->scoreOnTouch = true;
     session.Run(game);
-    session.Start();
+    session.Tap_Start();
     const auto start = session.driver().frames();
     session.wait(1.5);
     for (int i = 0; i < c.taps; ++i) session.driver().tap({300, 400});
@@ -98,12 +101,12 @@ TEST(Results_Buttons, DoNothingBeforeTheyPop) {
     auto game = Test_Game::Make(Test_Game::Params_Like_Level_4());
     ASSERT_NE(game, nullptr);
     session.Run(game);
-    session.Start();
+    session.Tap_Start();
     session.wait(60.0 + 2.5);
     const engine::Vec2 home = Level_Session::Middle_Of(*session.probe().node("Complete_Home_Btn"));
     session.driver().tap(home);
     session.wait(1.0);
-    EXPECT_EQ(session.scene(), "Test_Game");
+    EXPECT_EQ(session.Scene(), "Test_Game");
     EXPECT_EQ(session.probe().point("Touch_Pos"), home) << "the touch went to the level";
 }
 
@@ -117,11 +120,11 @@ TEST_P(Unlock, TheResultsOpenTheNextLevelNowAndAfterARelaunch) {
     const std::string key = "LEVEL_UNLOCK_" + std::to_string(next) + "_KEY";
     Store_File file;
     {
-        Level_Session session(file.path());
+        Level_Session session({.storePath = file.path()});
         if (level > 1) session.driver().storeValue(app::unlockKey(level), 1);
         session.Open_Level(level);
-        ASSERT_EQ(session.scene(), "Level_Screen_" + std::to_string(level));
-        session.Start();
+        ASSERT_EQ(session.Scene(), "Level_Screen_" + std::to_string(level));
+        session.Tap_Start();
         // Level 2 starts its clock a second after the start tap.
         const auto start = session.driver().frames() + (level == 2 ? 60 : 0);
         while (session.driver().frames() < start + kResults - 1) session.step();
@@ -134,16 +137,16 @@ TEST_P(Unlock, TheResultsOpenTheNextLevelNowAndAfterARelaunch) {
         session.wait(1.5);
         session.Tap_Node(*session.probe().node("Complete_Home_Btn"));
         session.wait(0.6);
-        ASSERT_EQ(session.scene(), "Level_Screen");
+        ASSERT_EQ(session.Scene(), "Level_Screen");
         EXPECT_EQ(session.probe().node("Level_Card[" + std::to_string(next) + "]")->opacity(), 255);
         session.Enter_Card(next);
-        EXPECT_EQ(session.scene(), "Level_Screen_" + std::to_string(next));
+        EXPECT_EQ(session.Scene(), "Level_Screen_" + std::to_string(next));
     }
-    Level_Session relaunched(file.path());
+    Level_Session relaunched({.storePath = file.path()});
     relaunched.Open_Level_Select();
     EXPECT_EQ(relaunched.probe().node("Level_Card[" + std::to_string(next) + "]")->opacity(), 255);
     relaunched.Enter_Card(next);
-    EXPECT_EQ(relaunched.scene(), "Level_Screen_" + std::to_string(next));
+    EXPECT_EQ(relaunched.Scene(), "Level_Screen_" + std::to_string(next));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels1To7, Unlock, testing::Range(1, 8));
@@ -155,9 +158,9 @@ TEST(Unlock_Failed_Flush, KeepsTheLevelOpenForThisRunAndIsLogged) {
     std::ofstream(blocker) << "not a folder\n";
     const std::string path = (blocker / "store.txt").string();
 
-    Level_Session session(path);
+    Level_Session session({.storePath = path});
     session.Open_Level(1);
-    session.Start();
+    session.Tap_Start();
     const std::size_t lines = session.Log_Mark();
     session.wait(60.0 + 3.5);
     EXPECT_EQ(app::LEVEL_UNLOCK_2, 1);
@@ -168,7 +171,7 @@ TEST(Unlock_Failed_Flush, KeepsTheLevelOpenForThisRunAndIsLogged) {
     session.Tap_Node(*session.probe().node("Complete_Home_Btn"));
     session.wait(0.6);
     session.Enter_Card(2);
-    EXPECT_EQ(session.scene(), "Level_Screen_2");
+    EXPECT_EQ(session.Scene(), "Level_Screen_2");
 }
 
 TEST(Unlock_Last, TheLastLevelShowsItsResultsAndWritesNothing) {
@@ -178,7 +181,7 @@ TEST(Unlock_Last, TheLastLevelShowsItsResultsAndWritesNothing) {
     const auto& store = dynamic_cast<engine::MemoryStore&>(session.driver().store());
     const auto before = store.all();
     const int flushes = store.flushCount();
-    session.Start();
+    session.Tap_Start();
     session.wait(60.0 + 3.5);
     EXPECT_EQ(session.probe().node("Complete_Panel")->position(), (engine::Vec2{512, 350}));
     EXPECT_TRUE(isEnabled(*session.probe().node("Complete_Home_Btn")));
@@ -190,13 +193,13 @@ TEST(Results_Restart, BuildsTheLevelAgainAndKeepsTheUnlock) {
     Level_Session session;
     session.driver().storeValue(app::unlockKey(7), 1);
     session.Open_Level(7);
-    session.Start();
+    session.Tap_Start();
     session.wait(60.0 + 3.5);
     ASSERT_EQ(app::LEVEL_UNLOCK_8, 1);
     const std::size_t hosts = session.driver().host().commands().size();
     session.Tap_Node(*session.probe().node("Complete_Restart_Btn"));
     session.wait(0.6);
-    EXPECT_EQ(session.scene(), "Level_Screen_7");
+    EXPECT_EQ(session.Scene(), "Level_Screen_7");
     EXPECT_EQ(session.probe().integer("Play_State"), 10);
     EXPECT_EQ(session.probe().integer("Time_Left"), 60);
     const auto& commands = session.driver().host().commands();

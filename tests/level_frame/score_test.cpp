@@ -7,12 +7,15 @@
 
 #include "app/globals.h"
 #include "engine/core/sprite.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 // A game that scores every judged touch: +10 on a bar of 20-point steps.
 class Score : public testing::Test {
@@ -25,7 +28,7 @@ protected:
         ASSERT_NE(game, nullptr);
         game->scoreOnTouch = true;
         session.Run(game);
-        session.Start();
+        session.Tap_Start();
         session.wait(1.5);
         ASSERT_EQ(session.probe().integer("Play_State"), 1);
     }

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "level_session.h"
 #include "node_view.h"
+#include "support/level_session.h"
 #include "test_game.h"
 
 namespace level_frame_tests {
 namespace {
+
+using test_support::Field_Probe;
+using test_support::Level_Session;
 
 void unlockAll(Level_Session& session) {
     for (int n = 2; n <= 8; ++n) session.driver().storeValue(app::unlockKey(n), 1);
@@ -33,7 +36,7 @@ TEST_P(Start_Tap, FoldsThePopupStartsTheClockAndOpensInput) {
     unlockAll(session);
     session.Open_Level(c.level);
     const std::size_t sounds = session.Audio_Mark();
-    session.Start();
+    session.Tap_Start();
     const auto tapFrame = session.driver().frames();
 
     Field_Probe fields = session.probe();
@@ -85,7 +88,7 @@ protected:
     }
     // Start, and wait until input opens.
     void Play() {
-        session.Start();
+        session.Tap_Start();
         session.wait(1.5);
         ASSERT_EQ(session.probe().integer("Play_State"), 1);
     }
@@ -96,11 +99,11 @@ protected:
 };
 
 TEST_F(Frame_Touch, ASecondStartTapClicksButStartsNothingMore) {
-    session.Start();
+    session.Tap_Start();
     session.wait(0.75);
     ASSERT_EQ(session.probe().integer("Play_State"), 10);
     const std::size_t sounds = session.Audio_Mark();
-    session.Start();
+    session.Tap_Start();
 
     EXPECT_EQ(session.Effects_Since(sounds), std::vector<std::string>{"Button.mp3"});
     EXPECT_GT(node("Start_Btn").runningActionCount(), 0u) << "the button pulses";
@@ -126,7 +129,7 @@ TEST(Own_Input_Start, TheStartTapClosesInputAndTheFrameNeverOpensIt) {
     auto game = Test_Game::Make(params);
     ASSERT_NE(game, nullptr);
     session.Run(game);
-    session.Start();
+    session.Tap_Start();
     EXPECT_EQ(game->atStart.playState, 0);
     EXPECT_EQ(session.probe().integer("Game_Started"), 1);
     session.wait(3);
@@ -137,10 +140,10 @@ TEST(Own_Input_Start, TheStartTapClosesInputAndTheFrameNeverOpensIt) {
 TEST(Level_1_Start, TheStartButtonIgnoresASecondTap) {
     Level_Session session;
     session.Open_Level(1);
-    session.Start();
+    session.Tap_Start();
     session.wait(0.5);
     const std::size_t sounds = session.Audio_Mark();
-    session.Start();
+    session.Tap_Start();
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
     EXPECT_EQ(session.probe().integer("Play_State"), 0);
 }
@@ -154,7 +157,7 @@ TEST_F(Frame_Touch, TheGameHearsTouchesOnlyWhileInputIsOpen) {
     EXPECT_EQ(session.probe().point("Touch_Pos"), (engine::Vec2{340, 400}));
 
     // Down before input opens, up after: only the up reaches the game.
-    session.Start();
+    session.Tap_Start();
     session.driver().down({300, 400}, 1);
     session.wait(1.5);
     session.driver().up({300, 410}, 1);

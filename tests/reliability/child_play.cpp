@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/format.h"
 #include "engine/temp_folder.h"
@@ -21,6 +23,11 @@ using engine::format;
 // Longer than any run of the player takes, even sanitized on a busy machine.
 constexpr unsigned kChildSeconds = 1200;
 
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 // The outcome without its events, one "name value" a line.
 std::string summary(const PlayOutcome& outcome) {
     const PlayFigures& f = outcome.figures;
@@ -30,7 +37,9 @@ std::string summary(const PlayOutcome& outcome) {
                               static_cast<unsigned long long>(f.draws), static_cast<unsigned long long>(f.digest));
     for (int level = 1; level <= 8; ++level) text += format(" %d", f.visits[static_cast<std::size_t>(level)]);
     text += '\n';
-    if (outcome.failure) text += "check " + outcome.failure->check + "\ndetail " + outcome.failure->detail + '\n';
+    if (outcome.failure) {
+        text += "check " + oneLine(outcome.failure->check) + "\ndetail " + oneLine(outcome.failure->detail) + '\n';
+    }
     return text;
 }
 
@@ -42,28 +51,41 @@ void readSummary(const std::string& text, PlayOutcome& outcome) {
         const std::string name = line.substr(0, space);
         const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
         std::istringstream in(value);
-        if (name == "failed_at") in >> outcome.failedAt;
-        else if (name == "events") in >> f.events;
-        else if (name == "frames") in >> f.frames;
-        else if (name == "time_ups") in >> f.timeUps;
-        else if (name == "draws") in >> f.draws;
-        else if (name == "digest") in >> f.digest;
-        else if (name == "visits") for (int level = 1; level <= 8; ++level) in >> f.visits[static_cast<std::size_t>(level)];
-        else if (name == "check") outcome.failure = Failure{value, ""};
-        else if (name == "detail" && outcome.failure) outcome.failure->detail = value;
+        if (name == "failed_at") {
+            in >> outcome.failedAt;
+        } else if (name == "events") {
+            in >> f.events;
+        } else if (name == "frames") {
+            in >> f.frames;
+        } else if (name == "time_ups") {
+            in >> f.timeUps;
+        } else if (name == "draws") {
+            in >> f.draws;
+        } else if (name == "digest") {
+            in >> f.digest;
+        } else if (name == "visits") {
+            for (int level = 1; level <= 8; ++level) in >> f.visits[static_cast<std::size_t>(level)];
+        } else if (name == "check") {
+            outcome.failure = Failure{value, ""};
+        } else if (name == "detail" && outcome.failure) {
+            outcome.failure->detail = value;
+        }
     }
 }
 
 // Where a sanitizer's report says the fault is: the same words for the
 // same fault, whatever values it met (so shrinking keeps to one fault).
 std::string reportedFault(const std::string& errors) {
-    const std::size_t summary = errors.find("SUMMARY: ");
-    if (summary != std::string::npos) return errors.substr(summary + 9, errors.find('\n', summary) - summary - 9);
-    const std::size_t runtime = errors.find(": runtime error:");
-    if (runtime != std::string::npos) {
-        const std::size_t start = errors.rfind('\n', runtime);
-        return errors.substr(start == std::string::npos ? 0 : start + 1, runtime - (start == std::string::npos ? 0 : start + 1)) +
-               ": runtime error";
+    constexpr std::string_view kSummary = "SUMMARY: ";
+    if (const std::size_t at = errors.find(kSummary); at != std::string::npos) {
+        const std::size_t from = at + kSummary.size();
+        return errors.substr(from, errors.find('\n', from) - from);
+    }
+    // UBSan without a summary: "<file>:<line>:<column>: runtime error: <what, with values>".
+    if (const std::size_t at = errors.find(": runtime error:"); at != std::string::npos) {
+        const std::size_t lineStart = errors.rfind('\n', at);
+        const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+        return errors.substr(from, at - from) + ": runtime error";
     }
     return "no report";
 }
@@ -84,6 +106,8 @@ std::string tail(const std::string& text, std::size_t size = 6000) {
 
 }  // namespace
 
+bool sanitized() { return __lsan_do_recoverable_leak_check != nullptr; }
+
 PlayOutcome playInChild(const PlayPlan& plan, std::string* errors) {
     const engine_test::TempFolder scratch;
     const std::string eventsPath = scratch.file("events.txt");
@@ -98,7 +122,7 @@ PlayOutcome playInChild(const PlayPlan& plan, std::string* errors) {
             if (write(eventsFile, line.data(), line.size()) < 0) std::abort();
         });
         close(eventsFile);
-        if (!outcome.failure && __lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check() != 0) {
+        if (!outcome.failure && sanitized() && __lsan_do_recoverable_leak_check() != 0) {
             outcome.failure = Failure{"LeakSanitizer found leaks", "at the end of the run"};
             outcome.failedAt = outcome.events.empty() ? 0 : outcome.events.size() - 1;
         }

@@ -14,4 +14,8 @@ namespace reliability {
 // stack of a crash) when given.
 PlayOutcome playInChild(const PlayPlan& plan, std::string* errors = nullptr);
 
+// Whether the build has AddressSanitizer, and with it LeakSanitizer, which
+// then looks for leaks at the end of each child's run.
+bool sanitized();
+
 }  // namespace reliability

@@ -86,9 +86,9 @@ std::vector<Event> EventGenerator::next(const engine::headless::Driver& driver) 
     const double r = rng_.unit();
     if (r < 0.004) return backgroundTrip(visible);
     if (r < 0.008) return oddTouch(visible);
-    if (r < 0.02) return pause(5, 60);
+    if (r < 0.02) return rest(5, 60);
     // No touch reaches a scene during its fade: mostly wait it out.
-    if (engine::Director::get().isFading() && rng_.chance(0.8)) return pause(3, 8);
+    if (engine::Director::get().isFading() && rng_.chance(0.8)) return rest(3, 8);
     if (r < 0.05) {
         const Vec2 point = anywhere(visible);
         if (!(focus_ && state.level > 0 && inDrawer(point, state))) return tap(point);
@@ -136,23 +136,23 @@ void EventGenerator::chooseTarget(const Globals& globals) {
 std::vector<Event> EventGenerator::onTitle(const engine::Layer& layer, const LayerState& state, double now) {
     const Size visible = state.visible;
     const engine::Node* play = named(namedNodes(layer), "Play_Btn");
-    if (now - shownSince_ < kTitleSettles && rng_.chance(0.7)) return pause(5, 15);
+    if (now - shownSince_ < kTitleSettles && rng_.chance(0.7)) return rest(5, 15);
     if (play && onScreen(sceneBox(*play), visible) && rng_.chance(0.8)) {
         std::vector<Event> out = tap(aimAt(sceneBox(*play), state.visible));
-        append(out, pause(20, 40));
+        append(out, rest(20, 40));
         return out;
     }
     return tap(anywhere(visible));
 }
 
 std::vector<Event> EventGenerator::onLevelSelect(const engine::Layer& layer, const LayerState& state, double now) {
-    if (now - shownSince_ < kLevelSelectSettles && rng_.chance(0.8)) return pause(5, 15);
+    if (now - shownSince_ < kLevelSelectSettles && rng_.chance(0.8)) return rest(5, 15);
     const auto nodes = namedNodes(layer);
     const auto aimed = [&](const char* name, int waitFrames) {
         const engine::Node* node = named(nodes, name);
-        if (!node) return pause(5, 10);
+        if (!node) return rest(5, 10);
         std::vector<Event> out = tap(aimAt(sceneBox(*node), state.visible));
-        append(out, pause(waitFrames, waitFrames + 5));
+        append(out, rest(waitFrames, waitFrames + 5));
         return out;
     };
     if (rng_.chance(0.02)) return aimed("Home_Btn", 30);
@@ -174,11 +174,11 @@ std::vector<Event> EventGenerator::inLevel(const engine::Layer& layer, const Lay
             if (now >= resultsSeen_) {
                 const bool again = !focus_ && rng_.chance(0.3);
                 std::vector<Event> out = tap(aimAt(sceneBox(again ? *restart : *home), state.visible));
-                append(out, pause(30, 40));
+                append(out, rest(30, 40));
                 return out;
             }
         }
-        return rng_.chance(0.8) ? pause(5, 20) : play(layer, state);
+        return rng_.chance(0.8) ? rest(5, 20) : play(layer, state);
     }
     if (now >= leaveAt_) {
         leaveAt_ = kNever;
@@ -218,15 +218,15 @@ std::vector<Event> EventGenerator::play(const engine::Layer& layer, const LayerS
     if (r < 0.7575) return tap(design(state, kSettingsButton));
     if (!focus_ && r < 0.7585) return fromDrawer(state, kDrawerRestart);
     if (!focus_ && r < 0.759) return fromDrawer(state, kDrawerHome);
-    return pause(1, 6);
+    return rest(1, 6);
 }
 
 std::vector<Event> EventGenerator::tap(Vec2 point) {
     std::vector<Event> out{touchEvent(ScriptCommand::Down, point)};
     // Now and then a finger rests before it lifts.
-    append(out, rng_.chance(0.1) ? pause(2, 20) : pause(1, 1));
+    append(out, rng_.chance(0.1) ? rest(2, 20) : rest(1, 1));
     out.push_back(touchEvent(ScriptCommand::Up, point));
-    append(out, pause(1, 4));
+    append(out, rest(1, 4));
     return out;
 }
 
@@ -235,12 +235,12 @@ std::vector<Event> EventGenerator::drag(Vec2 from, Vec2 to) {
     const int steps = rng_.between(2, 10);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        append(out, pause(1, 3));
+        append(out, rest(1, 3));
         out.push_back(touchEvent(ScriptCommand::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
     }
-    append(out, pause(1, 2));
+    append(out, rest(1, 2));
     out.push_back(touchEvent(ScriptCommand::Up, to));
-    append(out, pause(1, 4));
+    append(out, rest(1, 4));
     return out;
 }
 
@@ -249,7 +249,8 @@ std::vector<Event> EventGenerator::swipe(Size visible) {
     const float length = rng_.between(80.0f, 400.0f);
     const float angle = rng_.chance(0.8) ? static_cast<float>(rng_.below(4)) * 1.5707964f
                                           : rng_.between(0.0f, 6.2831855f);
-    const Vec2 to{from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
+    const Vec2 to{std::clamp(from.x + length * std::cos(angle), 0.0f, visible.width),
+                  std::clamp(from.y + length * std::sin(angle), 0.0f, visible.height)};
     std::vector<Event> out{touchEvent(ScriptCommand::Down, from)};
     const int steps = rng_.between(2, 6);
     for (int i = 1; i <= steps; ++i) {
@@ -259,7 +260,7 @@ std::vector<Event> EventGenerator::swipe(Size visible) {
     }
     out.push_back(waitEvent(1));
     out.push_back(touchEvent(ScriptCommand::Up, to));
-    append(out, pause(1, 4));
+    append(out, rest(1, 4));
     return out;
 }
 
@@ -276,11 +277,11 @@ std::vector<Event> EventGenerator::fromDrawer(const LayerState& state, float ite
 std::vector<Event> EventGenerator::backgroundTrip(Size visible) {
     std::vector<Event> out{lifecycleEvent(ScriptCommand::Background)};
     if (rng_.chance(0.1)) out.push_back(lifecycleEvent(ScriptCommand::Background));
-    append(out, pause(0, 120));
+    append(out, rest(0, 120));
     if (rng_.chance(0.3)) append(out, tap(anywhere(visible)));
     out.push_back(lifecycleEvent(ScriptCommand::Foreground));
     if (rng_.chance(0.1)) out.push_back(lifecycleEvent(ScriptCommand::Foreground));
-    append(out, pause(1, 5));
+    append(out, rest(1, 5));
     return out;
 }
 
@@ -303,7 +304,7 @@ std::vector<Event> EventGenerator::oddTouch(Size visible) {
     }
 }
 
-std::vector<Event> EventGenerator::pause(int minFrames, int maxFrames) {
+std::vector<Event> EventGenerator::rest(int minFrames, int maxFrames) {
     const int frames = rng_.between(minFrames, maxFrames);
     if (frames <= 0) return {};
     return {waitEvent(static_cast<std::uint64_t>(frames))};

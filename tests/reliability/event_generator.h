@@ -50,7 +50,7 @@ private:
     std::vector<Event> fromDrawer(const LayerState& state, float itemY);
     std::vector<Event> backgroundTrip(engine::Size visible);
     std::vector<Event> oddTouch(engine::Size visible);
-    std::vector<Event> pause(int minFrames, int maxFrames);
+    std::vector<Event> rest(int minFrames, int maxFrames);
 
     // A point of the screen inside the box, or now and then just beside it.
     engine::Vec2 aimAt(const engine::Rect& box, engine::Size visible);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/content_files.h"
+#include "app/app_fixture.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/start_hook.h"
@@ -57,7 +57,10 @@ private:
 
 void addFrame(Digest& digest) {
     const engine::Layer* layer = runningLayer();
-    if (!layer) return digest.add(0);
+    if (!layer) {
+        digest.add(0);
+        return;
+    }
     const LayerState state = readLayer(*layer);
     digest.add(state.scene);
     for (const auto& field : {state.playState, state.timeLeft, state.score, state.cardIndex}) {
@@ -65,18 +68,10 @@ void addFrame(Digest& digest) {
     }
 }
 
-engine::headless::DriverOptions gameOptions(const std::string& storePath) {
-    engine::headless::DriverOptions options;
-    options.storePath = storePath;
-    options.resourcesDir = GAME_SOURCE_DIR "/resources";
-    options.requiredContent = app::contentFiles();
-    return options;
-}
-
 class Run {
 public:
     Run(const PlayPlan& plan, const std::string& storePath)
-        : plan_(plan), storePath_(storePath), driver_([] { game_app_init(nullptr); }, gameOptions(storePath)),
+        : plan_(plan), storePath_(storePath), driver_([] { game_app_init(nullptr); }, app_test::appOptions(storePath)),
           draws_(plan.seed), invariants_(plan.extraCheck), generator_(plan.seed) {
         // rand as a process that never seeds it has it.
         std::srand(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "child_play.h"
 #include "random_player.h"
@@ -93,6 +94,36 @@ TEST(RandomPlayerTool, ACrashIsCaughtReportedAndShrunkLikeABrokenCheck) {
     };
     const SeedReport report = playSeed(plan);
     expectAShortReproduction(plan, report, "the run crashed: killed by signal 6", 12);
+}
+
+TEST(RandomPlayerTool, ASanitizerReportIsCaughtWithItsFaultAndShrunk) {
+    if (!sanitized()) GTEST_SKIP() << "not a sanitizer build";
+    PlayPlan plan = shortPlan(9);
+    plan.extraCheck = [](const LayerState& state) {
+        if (!state.cardIndex) return std::string();
+        auto freed = std::make_unique<int>(1);
+        const int* stale = freed.get();
+        freed.reset();
+        return std::to_string(*stale);
+    };
+    const SeedReport report = playSeed(plan);
+    expectAShortReproduction(plan, report, "a sanitizer report: AddressSanitizer: heap-use-after-free", 12);
+    EXPECT_NE(report.text.find("freed by thread"), std::string::npos) << report.text;
+}
+
+TEST(RandomPlayerTool, ALeakIsCaughtAtTheEndOfARun) {
+    if (!sanitized()) GTEST_SKIP() << "not a sanitizer build";
+    PlayPlan plan = shortPlan(8);
+    // Leaks are looked for when a run ends, so its whole list is shrunk: keep it short.
+    plan.minEvents = 200;
+    plan.minSeconds = 10;
+    plan.extraCheck = [](const LayerState& state) {
+        if (state.cardIndex) static_cast<void>(new int(7));
+        return std::string();
+    };
+    const SeedReport report = playSeed(plan);
+    expectAShortReproduction(plan, report, "LeakSanitizer found leaks", 12);
+    EXPECT_NE(report.text.find("detected memory leaks"), std::string::npos) << report.text;
 }
 
 }  // namespace

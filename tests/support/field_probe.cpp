@@ -1,6 +1,6 @@
-#include "field_probe.h"
+#include "support/field_probe.h"
 
-namespace level_frame_tests {
+namespace test_support {
 
 std::string Field_Probe::indexed(std::string_view name, int index) {
     std::string text(name);
@@ -15,4 +15,4 @@ std::string Field_Probe::nameOf(const engine::Node* node) const {
     return {};
 }
 
-}  // namespace level_frame_tests
+}  // namespace test_support

@@ -10,7 +10,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
 
-namespace level_frame_tests {
+namespace test_support {
 
 class Field_Probe : public engine::FieldVisitor {
 public:
@@ -62,4 +62,4 @@ private:
     std::map<std::string, const engine::Node*> nodes_;
 };
 
-}  // namespace level_frame_tests
+}  // namespace test_support

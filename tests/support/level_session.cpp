@@ -1,0 +1,212 @@
+#include "support/level_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/content_files.h"
+#include "app/globals.h"
+#include "engine/core/director.h"
+#include "engine/core/start_hook.h"
+
+namespace test_support {
+
+namespace {
+// The title's play button is in place 2.2 s after launch; the level
+// select's cards and arrows 2.5 s after its build; a slide holds input for
+// 1.0 s; a fade lasts 0.5 s.
+constexpr double kTitle_Ready = 2.3;
+constexpr double kLevel_Select_Ready = 2.6;
+constexpr double kSlide = 1.05;
+constexpr double kFade = 0.55;
+}  // namespace
+
+engine::headless::DriverOptions Game_Options(std::string resourcesDir, std::string storePath) {
+    engine::headless::DriverOptions options;
+    options.storePath = std::move(storePath);
+    options.resourcesDir = std::move(resourcesDir);
+    options.requiredContent = app::contentFiles();
+    return options;
+}
+
+Level_Session::Level_Session(Session_Options options)
+    : driver_([] { game_app_init(nullptr); },
+              Game_Options(std::move(options.resourcesDir), std::move(options.storePath))) {
+    driver_.screen(options.width, options.height);
+    if (options.unlocked != 0) driver_.storeValue(app::unlockKey(options.unlocked), 1);
+}
+
+void Level_Session::Open_Level_Select() {
+    if (!driver_.launch()) throw std::runtime_error("the app did not launch");
+    wait(kTitle_Ready);
+    Tap_Now(Design(512, 175));
+    wait(kFade);
+    if (Scene() != "Level_Screen") throw std::runtime_error("no level select but " + Scene());
+}
+
+void Level_Session::Enter_Card(int level) {
+    wait(kLevel_Select_Ready);
+    for (int card = 1; card < level; ++card) {
+        Tap_Now(Design(924, 90));
+        wait(kSlide);
+    }
+    Tap_Now(Design(512, 400));
+    wait(kFade);
+}
+
+void Level_Session::Open_Level(int level) {
+    Open_Level_Select();
+    Enter_Card(level);
+    const std::string expected = "Level_Screen_" + std::to_string(level);
+    if (Scene() != expected) throw std::runtime_error("no level " + std::to_string(level) + " but " + Scene());
+}
+
+void Level_Session::Run(const engine::Ptr<engine::Layer>& layer) {
+    if (!driver_.launch()) throw std::runtime_error("the app did not launch");
+    auto scene = engine::Scene::create();
+    scene->addChild(layer);
+    engine::Director::get().replaceScene(scene, 0.5f);
+    wait(kFade);
+}
+
+engine::Layer& Level_Session::layer() const {
+    engine::Layer* running = driver_.layer();
+    if (!running) throw std::runtime_error("no running layer");
+    return *running;
+}
+
+std::string Level_Session::Scene() const {
+    const engine::Layer* running = driver_.layer();
+    return running ? running->className() : "";
+}
+
+engine::Vec2 Level_Session::Design(float x, float y) const {
+    const Field_Probe fields = probe();
+    return {x * fields.number("Scale_X"), y * fields.number("Scale_Y")};
+}
+
+engine::Vec2 Level_Session::Middle_Of(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+int Level_Session::Int(const std::string& field) { return static_cast<int>(State()[field].number()); }
+
+int Level_Session::Int(const std::string& field, int k) {
+    return static_cast<int>(State()[field][static_cast<std::size_t>(k - 1)].number());
+}
+
+bool Level_Session::Bool(const std::string& field) { return State()[field].boolean(); }
+
+engine::Vec2 Level_Session::Point(const std::string& field) {
+    const Value state = State();
+    return {static_cast<float>(state[field][0].number()), static_cast<float>(state[field][1].number())};
+}
+
+Value Level_Session::Node(const std::string& name) {
+    const Value state = State();
+    const Value* node = Find_Node(state["nodes"], name);
+    if (!node) throw std::runtime_error("no node " + name);
+    return *node;
+}
+
+bool Level_Session::Has_Node(const std::string& name) { return Find_Node(State()["nodes"], name) != nullptr; }
+
+std::vector<Value> Level_Session::Nodes_With(const std::string& image) {
+    return Nodes_Where(State(), "image", image);
+}
+
+std::vector<Value> Level_Session::Nodes_With_Text(const std::string& text) {
+    return Nodes_Where(State(), "text", text);
+}
+
+void Level_Session::Down(engine::Vec2 point, int id) {
+    driver_.down(point, id);
+    step();
+}
+
+void Level_Session::Move(engine::Vec2 point, int id) {
+    driver_.move(point, id);
+    step();
+}
+
+void Level_Session::Up(engine::Vec2 point, int id) {
+    driver_.up(point, id);
+    step();
+}
+
+void Level_Session::Tap_Now(engine::Vec2 point, int id) {
+    Down(point, id);
+    Up(point, id);
+}
+
+void Level_Session::Start() {
+    start_frame_ = driver_.frames() + 1;
+    Tap_Now(Design(512, 185));
+}
+
+double Level_Session::Time() const {
+    return (static_cast<double>(driver_.frames()) - static_cast<double>(start_frame_)) / 60.0;
+}
+
+void Level_Session::Run_To(double t) {
+    const long long target = static_cast<long long>(start_frame_) + std::llround(t * 60.0);
+    const long long now = static_cast<long long>(driver_.frames());
+    if (target < now) throw std::runtime_error("the clock does not run backwards");
+    for (long long f = now; f < target; ++f) step();
+}
+
+void Level_Session::Down_At(double t, engine::Vec2 point, int id) {
+    Run_To(t - kFrame);
+    Down(point, id);
+}
+
+void Level_Session::Move_At(double t, engine::Vec2 point, int id) {
+    Run_To(t - kFrame);
+    Move(point, id);
+}
+
+void Level_Session::Up_At(double t, engine::Vec2 point, int id) {
+    Run_To(t - kFrame);
+    Up(point, id);
+}
+
+void Level_Session::Tap_At(double t, engine::Vec2 point, int id) {
+    Down_At(t, point, id);
+    Up(point, id);
+}
+
+double Level_Session::Pause_From_Drawer(int id) {
+    Tap_Now(Design(62, 584), id);
+    wait(0.55);  // the items slide out
+    Tap_Now(Design(62, 184), id);
+    return Time();
+}
+
+double Level_Session::Resume() {
+    const double at = Time() + kFrame;
+    Tap_Now(Design(512, 250));
+    return at;
+}
+
+std::vector<engine::headless::AudioCall> Level_Session::Audio_Since(std::size_t mark) const {
+    const auto& calls = driver_.audio().calls();
+    return {calls.begin() + static_cast<std::ptrdiff_t>(std::min(mark, calls.size())), calls.end()};
+}
+
+Strings Level_Session::Effects_Since(std::size_t mark) const {
+    Strings files;
+    for (const auto& call : Audio_Since(mark)) {
+        if (call.call == "effect") files.push_back(call.file);
+    }
+    return files;
+}
+
+Strings Level_Session::Log_Since(std::size_t mark) const {
+    Strings lines;
+    const auto& entries = driver_.log();
+    for (std::size_t i = mark; i < entries.size(); ++i) lines.push_back(entries[i].line());
+    return lines;
+}
+
+}  // namespace test_support
