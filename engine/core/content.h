@@ -56,9 +56,9 @@ public:
     // Every name in `files` that is not in the search path.
     std::vector<std::string> missing(const std::vector<std::string>& files) const;
 
-    // How many times each file was read and decoded (pictures) or opened
+    // How many times each file was decoded (pictures, sounds) or opened
     // (fonts). A loader that keeps a picture's bytes and decodes them again
-    // when the picture is first drawn does not read the file again.
+    // when the picture is first drawn counts that second decode too.
     const std::unordered_map<std::string, int>& decodeCounts() const { return decodes_; }
     void countDecode(const std::string& file) { ++decodes_[file]; }
 

@@ -13,8 +13,8 @@ namespace engine::sdl {
 enum class PictureMemory {
     Pixels,     // its pixels: for a window, which draws what it loads
     FileBytes,  // the file's bytes, decoded again when first drawn: for
-                // scripted runs, which need only sizes unless they take a
-                // screenshot
+                // headless runs and the Android library, which need only
+                // sizes unless a screenshot draws
 };
 
 std::unique_ptr<engine::ContentLoader> makeContentLoader(PictureMemory memory = PictureMemory::Pixels);

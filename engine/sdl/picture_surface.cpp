@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 
 namespace engine::sdl {
 
@@ -32,6 +33,8 @@ PictureData::~PictureData() {
 
 SDL_Surface* PictureData::surface() {
     if (surface_ == nullptr && !bytes_.empty()) {
+        // A second decode of the file: counted, so the decode counts tell it.
+        content().countDecode(file_);
         surface_ = toPictureFormat(decodeBytes(bytes_, pictureType(file_)));
         if (surface_ == nullptr) warn("cannot decode picture %s to draw it: %s", file_.c_str(), SDL_GetError());
         bytes_ = {};

@@ -1,16 +1,17 @@
 #include "games/caption_match/level_screen_8.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "app/scaled_layer.h"
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/layer.h"
-#include "engine/core/random.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
+
+using level_frame::Fraction_Of;
+using level_frame::Rand_Range;
+using level_frame::Rand_Range_C;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -45,22 +46,6 @@ const char* const kPicture[Level_Screen_8::kPictures + 1] = {
 const char* const kRight_Sign = "L8_Right.png";
 const char* const kWrong_Sign = "L8_Wrong.png";
 
-// lo + arc4random() mod (hi - lo), reduced unsigned so every raw value lands
-// in [lo, hi).
-int Rand_Range(int lo, int hi) {
-    return lo + static_cast<int>(engine::random32() % static_cast<std::uint32_t>(hi - lo));
-}
-
-// The same from the C library's never-seeded rand. An empty range (a visible
-// area a few units wide) gives lo instead of a division by 0; it still takes
-// its draw, so x and y pair up the same on every screen.
-int Rand_Range_C(int lo, int hi) {
-    const int draw = std::rand();
-    return hi > lo ? lo + draw % (hi - lo) : lo;
-}
-
-// A fraction of a visible length, the product in single precision, truncated.
-int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 }  // namespace
 
 Level_Screen_8::Level_Screen_8() : Level_Frame(Parameters()) {}

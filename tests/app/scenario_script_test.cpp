@@ -3,40 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
+#include "support/scenario_run.h"
 
 namespace app_test {
 namespace {
 
-struct ScriptRun {
-    int status = -1;
-    std::vector<Value> dumps;
-};
-
-ScriptRun runScript(const std::string& script) {
-    const std::string command = std::string("'") + GAME_BINARY + "' --headless --script '" + GAME_SOURCE_DIR +
-                                "/tests/scenarios/" + script + "' --resources '" + resourcesDir() + "' 2>/dev/null";
-    ScriptRun run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    run.status = pclose(pipe.release());
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(Value::parse(line));
-    return run;
-}
+using test_support::Run_Executable;
+using test_support::Script_Run;
 
 TEST(ScenarioScript, TitleToLevelSelectAndHome) {
-    const ScriptRun run = runScript("title_to_level_select.txt");
+    const Script_Run run = Run_Executable("title_to_level_select.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 5u);
 

@@ -123,6 +123,8 @@ TEST_F(DriverWindowTest, TheSameScriptDumpsTheSameInTheWindowAsHeadless) {
     EXPECT_TRUE(mixer->isOpen());
     EXPECT_EQ(engine::content().decodeCounts().at("BG.mp3"), 1);
     EXPECT_EQ(engine::content().decodeCounts().at("Button.mp3"), 1);
+    // Every frame was drawn, and still each picture was decoded once.
+    for (const auto& [file, count] : engine::content().decodeCounts()) EXPECT_EQ(count, 1) << file;
 }
 
 TEST_F(DriverWindowTest, TheAppOpensItsWindowOfTheScreenSizeAndAScreenshotReadsItsPixels) {

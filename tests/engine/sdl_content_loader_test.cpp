@@ -89,7 +89,9 @@ TEST_F(SdlContentLoaderTest, APictureKeptAsItsFileBytesIsThePictureKeptAsPixels)
     ASSERT_NE(kept, nullptr);
     const std::vector<Uint8> pixels(static_cast<const Uint8*>(kept->pixels),
                                     static_cast<const Uint8*>(kept->pixels) + kept->pitch * kept->h);
+    const int keptBytes = kept->pitch * kept->h;
 
+    // The surface goes with the pictures: only its copy above is read from here on.
     content().clear();
     content().setLoader(engine::sdl::makeContentLoader(engine::sdl::PictureMemory::FileBytes));
     const engine::Picture& picture = content().picture("halves.png");
@@ -100,16 +102,17 @@ TEST_F(SdlContentLoaderTest, APictureKeptAsItsFileBytesIsThePictureKeptAsPixels)
     EXPECT_FALSE(content().picture("truncated.png").ok());
     EXPECT_EQ(logLinesWith("truncated.png"), before + 1);
 
-    // Drawn: the same pixels in the same format, and the file read only once.
+    // Drawn: the same pixels in the same format; the file was read once, and
+    // decoded a second time for the drawing, which the count shows.
     const SDL_Surface* drawn = engine::sdl::surfaceOf(picture);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->format->format, Uint32{engine::sdl::kPicturePixelFormat});
-    ASSERT_EQ(drawn->pitch * drawn->h, kept->pitch * kept->h);
+    ASSERT_EQ(drawn->pitch * drawn->h, keptBytes);
     EXPECT_EQ(std::vector<Uint8>(static_cast<const Uint8*>(drawn->pixels),
                                  static_cast<const Uint8*>(drawn->pixels) + drawn->pitch * drawn->h),
               pixels);
     EXPECT_EQ(engine::sdl::surfaceOf(picture), drawn);
-    EXPECT_EQ(content().decodeCounts().at("halves.png"), 1);
+    EXPECT_EQ(content().decodeCounts().at("halves.png"), 2);
 }
 
 TEST_F(SdlContentLoaderTest, ABrokenPictureIsLoggedAndGivesAnEmptySprite) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "caption_match_scenario_run.h"
+#include "support/dump.h"
+#include "support/scenario_run.h"
 
 namespace caption_match_test {
 namespace {
 
-using test_json::Value;
+using test_support::Count_Effects;
+using test_support::Node;
+using test_support::Value;
 
 constexpr int kLevels = 8;
 
@@ -20,9 +23,7 @@ std::string Key(int level) { return "LEVEL_UNLOCK_" + std::to_string(level) + "_
 std::string Flag(int level) { return "LEVEL_UNLOCK_" + std::to_string(level); }
 
 TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("all_levels.txt", store.string());
+    const test_support::Script_Run run = test_support::Run_Executable_With_Store("all_levels.txt");
     ASSERT_EQ(run.status, 0);
     // One dump at each level's results, one back at the level select.
     ASSERT_EQ(run.dumps.size(), static_cast<std::size_t>(kLevels + 1));
@@ -35,7 +36,7 @@ TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
         EXPECT_EQ(results["scene"].string(), "Level_Screen_" + std::to_string(level));
         EXPECT_EQ(results["Time_Left"].number(), 0);
         EXPECT_EQ(results["Play_State"].number(), 20);
-        EXPECT_TRUE(Node_In(results, "Complete_Home_Btn")["enabled"].boolean()) << "the results are in";
+        EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean()) << "the results are in";
 
         // Unlocked so far: levels 2 up to the next one, and no further.
         const int last_open = level < kLevels ? level + 1 : kLevels;
@@ -59,13 +60,12 @@ TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
     EXPECT_EQ(back["scene"].string(), "Level_Screen");
     EXPECT_EQ(back["store"].size(), static_cast<std::size_t>(kLevels - 1)) << "nothing beyond level 8";
     for (int n = 1; n <= kLevels; ++n) {
-        EXPECT_EQ(Node_In(back, "Level_Card[" + std::to_string(n) + "]")["opacity"].number(), 255) << "card " << n;
+        EXPECT_EQ(Node(back, "Level_Card[" + std::to_string(n) + "]")["opacity"].number(), 255) << "card " << n;
     }
     std::string expected_file = "LEVEL_UNLOCK_2_KEY 1\n";
     for (int n = 3; n <= kLevels; ++n) expected_file += Key(n) + " 1\n";
-    const std::string file = Read_File(store);
-    EXPECT_NE(file.find(expected_file), std::string::npos) << file;
-    EXPECT_EQ(file.find("LEVEL_UNLOCK_9"), std::string::npos) << file;
+    EXPECT_NE(run.store.find(expected_file), std::string::npos) << run.store;
+    EXPECT_EQ(run.store.find("LEVEL_UNLOCK_9"), std::string::npos) << run.store;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The eight levels played in turn (tests/scenarios/all_levels.txt, the run
-// the benchmarks measure) through the driver: each level reaches its results
-// and unlocks the next, and over the whole run every content file is read and
-// decoded exactly once, however often its screen comes back.
+// the benchmarks measure) inside the test process: over the whole run every
+// content file is read and decoded exactly once, however often its screen
+// comes back. all_levels_playthrough_test.cpp checks the unlocks of the run.
 
 #include <gtest/gtest.h>
 
@@ -52,23 +52,6 @@ protected:
 
     engine::headless::Driver driver_;
 };
-
-TEST_F(AllLevelsScenario, EachLevelReachesItsResultsAndUnlocksTheNext) {
-    const std::vector<Value> dumps = run();
-    ASSERT_EQ(dumps.size(), 9u);
-    for (int level = 1; level <= 8; ++level) {
-        const Value& results = dumps[static_cast<std::size_t>(level - 1)];
-        EXPECT_EQ(results["scene"].string(), engine::format("Level_Screen_%d", level));
-        EXPECT_EQ(results["Play_State"].number(), 20) << "level " << level;
-        EXPECT_EQ(results["Time_Left"].number(), 0) << "level " << level;
-        if (level < 8) {
-            const Value* unlocked = results["store"].find(engine::format("LEVEL_UNLOCK_%d_KEY", level + 1));
-            ASSERT_NE(unlocked, nullptr) << "level " << level;
-            EXPECT_EQ(unlocked->number(), 1) << "level " << level;
-        }
-    }
-    EXPECT_EQ(dumps[8]["scene"].string(), "Level_Screen");
-}
 
 TEST_F(AllLevelsScenario, EveryContentFileIsDecodedExactlyOnce) {
     run();

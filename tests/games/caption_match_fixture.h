@@ -28,7 +28,7 @@ class CaptionMatch : public ::testing::Test {
 protected:
     void SetUp() override {
         places_ = Fresh_Launch_Places(60, 1024, 768);
-        session.Open_Level_8();
+        session.Open_Level(8);
     }
 
     // Queues the rounds' draws and taps the start button.
@@ -51,20 +51,12 @@ protected:
         session.Tap_At(t, at);
         return at;
     }
-    // A, then B once the 0.1-s lock is over: the round is won at t + 0.15.
+    // A at t - 0.15, then B once the 0.1-s lock is over: the round is won at t.
     void Win_At(double t) {
         Tap_Circle_At(t - 0.15, A);
         Tap_Circle_At(t, B);
     }
     void Lose_At(double t) { Tap_Circle_At(t, C); }
-
-    int Int(const std::string& field) { return session.Int(field); }
-    int Int(const std::string& field, int k) { return session.Int(field, k); }
-    std::vector<int> Ints(const std::string& field, int count) {
-        std::vector<int> values;
-        for (int k = 1; k <= count; ++k) values.push_back(Int(field, k));
-        return values;
-    }
 
     Caption_Match_Session session;
     std::vector<Places> places_;

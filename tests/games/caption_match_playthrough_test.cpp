@@ -8,56 +8,57 @@
 #include <string>
 #include <vector>
 
-#include "caption_match_scenario_run.h"
+#include "support/dump.h"
+#include "support/scenario_run.h"
 
 namespace caption_match_test {
 namespace {
 
-using test_json::Value;
+using test_support::Count_Effects;
+using test_support::Node;
+using test_support::Value;
 
-std::vector<std::string> Log_Of(const Value& dump) {
-    std::vector<std::string> lines;
-    for (const Value& line : dump["log"].array()) lines.push_back(line.string());
-    return lines;
+// How many nodes anywhere in a dump show `image`.
+std::size_t Count_Images(const Value& dump, const std::string& image) {
+    return test_support::Nodes_Where(dump, "image", image).size();
 }
 
 TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
-    const Temp_Folder folder;
-    const std::filesystem::path store = folder.path() / "store.txt";
-    const Script_Run run = Run_Scenario("caption_match_playthrough.txt", store.string());
+    const test_support::Script_Run run = test_support::Run_Executable_With_Store("caption_match_playthrough.txt");
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
     const Value& select = run.dumps[0];
     EXPECT_EQ(select["scene"].string(), "Level_Screen");
     EXPECT_EQ(select["Card_Index"].number(), 7);
-    EXPECT_EQ(Node_In(select, "Level_Card[8]")["opacity"].number(), 255) << "unlocked by the store line";
+    EXPECT_EQ(Node(select, "Level_Card[8]")["opacity"].number(), 255) << "unlocked by the store line";
 
     const Value& level = run.dumps[1];
     EXPECT_EQ(level["scene"].string(), "Level_Screen_8");
     EXPECT_EQ(level["Play_State"].number(), 10);
-    EXPECT_EQ(Node_In(level, "Caption_Sprite[3][5]")["x"].number(), 5000);
+    EXPECT_EQ(Node(level, "Caption_Sprite[3][5]")["x"].number(), 5000);
 
     // Round 1 won with A at (368, 430) and B at (623, 409).
     const Value& won = run.dumps[2];
     EXPECT_EQ(won["Score"].number(), 10);
     EXPECT_EQ(Count_Effects(won, "awesome.mp3"), 1);
     EXPECT_EQ(Count_Effects(won, "Button.mp3"), 3) << "the start tap and two right taps";
-    EXPECT_EQ(Node_In(won, "Right_Sign[1]")["x"].number(), 368);
-    EXPECT_EQ(Node_In(won, "Right_Sign[2]")["x"].number(), 623);
-    EXPECT_TRUE(Node_In(won, "Result_Badge")["visible"].boolean());
-    EXPECT_EQ(Count_Images(won["nodes"], "plus_ten.png"), 1);
+    EXPECT_EQ(Node(won, "Right_Sign[1]")["x"].number(), 368);
+    EXPECT_EQ(Node(won, "Right_Sign[2]")["x"].number(), 623);
+    EXPECT_TRUE(Node(won, "Result_Badge")["visible"].boolean());
+    EXPECT_EQ(Count_Images(won, "plus_ten.png"), 1u);
     // One line per touch end; each tap is held past the level's 0.1-s lock.
-    EXPECT_EQ(Log_Of(won), (std::vector<std::string>{"x==>512.000000,y==>185.000000", "x==>368.000000,y==>430.000000",
-                                                     "x==>623.000000,y==>409.000000"}));
+    const test_support::Strings touch_ends{"x==>512.000000,y==>185.000000", "x==>368.000000,y==>430.000000",
+                                           "x==>623.000000,y==>409.000000"};
+    EXPECT_EQ(test_support::Lines(won["log"]), touch_ends);
 
     // Round 2 lost: A, then C at (659, 385).
     const Value& lost = run.dumps[3];
     EXPECT_EQ(lost["Score"].number(), 10);
     EXPECT_EQ(Count_Effects(lost, "no_no_no.mp3"), 1);
     EXPECT_EQ(Count_Effects(lost, "awesome.mp3"), 0);
-    EXPECT_EQ(Count_Images(lost["nodes"], "L8_Wrong.png"), 1);
-    EXPECT_EQ(Count_Images(lost["nodes"], "L8_Right.png"), 3);
+    EXPECT_EQ(Count_Images(lost, "L8_Wrong.png"), 1u);
+    EXPECT_EQ(Count_Images(lost, "L8_Right.png"), 3u);
 
     // Paused before round 6, which came under the popup with its pictures.
     const Value& paused = run.dumps[4];
@@ -67,29 +68,29 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     EXPECT_EQ(paused["Circle_Pick"][0].number(), 2);
     EXPECT_EQ(paused["Circle_Pick"][1].number(), 4);
     EXPECT_EQ(paused["Circle_Pick"][2].number(), 1);
-    EXPECT_EQ(Node_In(paused, "Pause_Text")["opacity"].number(), 255);
-    EXPECT_EQ(Node_In(paused, "Caption_Sprite[3][5]")["x"].number(), Node_In(paused, "Circle_Sprite[3]")["x"].number());
+    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
+    EXPECT_EQ(Node(paused, "Caption_Sprite[3][5]")["x"].number(), Node(paused, "Circle_Sprite[3]")["x"].number());
 
     const Value& results = run.dumps[5];
     EXPECT_EQ(results["Time_Left"].number(), 0);
     EXPECT_EQ(results["Score"].number(), 200);
-    EXPECT_EQ(Node_In(results, "Final_Score_Label")["text"].string(), "200");
-    EXPECT_EQ(Node_In(results, "Max_Score_Label")["text"].string(), "220");
+    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
+    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node_In(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
+        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
             << "segment " << k;
     }
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_TRUE(Node_In(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(Node_In(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
+        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
+        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
     }
-    EXPECT_TRUE(Node_In(results, "Complete_Home_Btn")["enabled"].boolean());
+    EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
     EXPECT_EQ(results["Round_Open"].number(), 1) << "round 22 was left open";
-    EXPECT_EQ(Node_In(results, "Circle_Sprite[1]")["image"].string(), "L8_circle_03.png");
-    EXPECT_EQ(Count_Images(results["nodes"], "L8_Right.png"), 41) << "two a won round, one in the lost round";
-    EXPECT_EQ(Count_Images(results["nodes"], "L8_Wrong.png"), 1);
-    EXPECT_EQ(Count_Images(results["nodes"], "plus_ten.png"), 20);
+    EXPECT_EQ(Node(results, "Circle_Sprite[1]")["image"].string(), "L8_circle_03.png");
+    EXPECT_EQ(Count_Images(results, "L8_Right.png"), 41u) << "two a won round, one in the lost round";
+    EXPECT_EQ(Count_Images(results, "L8_Wrong.png"), 1u);
+    EXPECT_EQ(Count_Images(results, "plus_ten.png"), 20u);
     EXPECT_EQ(Count_Effects(results, "no_no_no.mp3"), 0) << "no round lost after the pause";
 
     // Nothing was unlocked: the store as the script set it, in memory and on disk.
@@ -100,7 +101,7 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     const Value& back = run.dumps[6];
     EXPECT_EQ(back["scene"].string(), "Level_Screen");
     for (int n = 2; n <= 7; ++n) EXPECT_EQ(back["LEVEL_UNLOCK_" + std::to_string(n)].number(), 0) << n;
-    EXPECT_FALSE(std::filesystem::exists(store)) << "written: " << Read_File(store);
+    EXPECT_EQ(run.store, "") << "no store file is written";
 }
 
 }  // namespace

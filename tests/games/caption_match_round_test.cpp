@@ -31,7 +31,7 @@ TEST(CaptionMatchEarlyEnd, RoundDecidedEarlyLeavesNoCaptionBehind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.win ? "won " : "lost ") + std::to_string(c.frames) + " frames in");
         Caption_Match_Session fresh;
-        fresh.Open_Level_8();
+        fresh.Open_Level(8);
         // rand back at its fresh-launch start.
         const std::vector<Places> places = Fresh_Launch_Places(3, 1024, 768);
         fresh.Queue_Round(1, 1, 1, 1);
@@ -109,28 +109,27 @@ TEST_F(CaptionMatch, RoundStartsUnderThePausePopupAndWaitsForTheResume) {
     session.Run_To(2.1);
     session.Pause_From_Drawer();
     ASSERT_LT(session.Time(), 3.0);
-    ASSERT_EQ(Int("Play_State"), 20);
-    const int time_left = Int("Time_Left");
+    ASSERT_EQ(session.Int("Play_State"), 20);
+    const int time_left = session.Int("Time_Left");
 
     session.Run_To(3.0);
     EXPECT_TRUE(session.Circle(A).found) << "the round starts under the popup";
-    EXPECT_EQ(Int("Round_Open"), 1);
+    EXPECT_EQ(session.Int("Round_Open"), 1);
     session.Run_To(3.7);
     EXPECT_EQ(session.Shown_Captions().size(), 3u);
     EXPECT_EQ(session.Circle(C).image, "L8_circle_04.png");
     const std::size_t sounds = session.Audio_Mark();
     Tap_Circle_At(3.8, A);
-    EXPECT_EQ(Int("Circle_Tapped", A), 0) << "no tap reaches the game while paused";
+    EXPECT_EQ(session.Int("Circle_Tapped", A), 0) << "no tap reaches the game while paused";
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
 
     session.Run_To(4.0);
-    EXPECT_EQ(Int("Time_Left"), time_left) << "the clock stood still";
-    session.Resume();
-    const double resumed = session.Time();
+    EXPECT_EQ(session.Int("Time_Left"), time_left) << "the clock stood still";
+    const double resumed = session.Resume();
     Tap_Circle_At(resumed + 0.3, A);
-    EXPECT_EQ(Int("Circle_Tapped", A), 0) << "input opens 0.5 s after the resume";
+    EXPECT_EQ(session.Int("Circle_Tapped", A), 0) << "input opens 0.5 s after the resume";
     Win_At(resumed + 0.8);
-    EXPECT_EQ(Int("Score"), 10);
+    EXPECT_EQ(session.Int("Score"), 10);
 }
 
 // Time up cancels a pending round start; steps already pending still run,
@@ -150,7 +149,7 @@ TEST(CaptionMatchTimeUp, StartsNoNewRoundAndUnlocksNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Caption_Match_Session fresh;
-        fresh.Open_Level_8();
+        fresh.Open_Level(8);
         fresh.Queue_Round(1, 1, 2, 3);
         fresh.Queue_Round(2, 2, 3, 4);
         fresh.Start();
@@ -174,9 +173,9 @@ TEST(CaptionMatchTimeUp, StartsNoNewRoundAndUnlocksNothing) {
         }
         EXPECT_EQ(state["Round_Open"].number(), c.circles_at_results > 0 ? 1 : 0);
         // The results as in every level, with nothing written to the store.
-        EXPECT_EQ(fresh.Node("Final_Score_Label").text, "0");
-        EXPECT_EQ(fresh.Node("Max_Score_Label").text, "220");
-        EXPECT_FLOAT_EQ(fresh.Node("Complete_Home_Btn").sx, 1);
+        EXPECT_EQ(fresh.Find("Final_Score_Label").text, "0");
+        EXPECT_EQ(fresh.Find("Max_Score_Label").text, "220");
+        EXPECT_FLOAT_EQ(fresh.Find("Complete_Home_Btn").sx, 1);
         EXPECT_EQ(state["store"].size(), 1u);
         EXPECT_EQ(state["store"]["LEVEL_UNLOCK_8_KEY"].number(), 1);
         for (int level = 2; level <= 7; ++level) {

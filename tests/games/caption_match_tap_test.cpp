@@ -11,45 +11,43 @@
 namespace caption_match_test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 // A and B tapped, each a little off its centre: the second right tap wins.
 TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     Start({{3, 2, 5, 1}, {1, 1, 1, 1}});
     const std::size_t sounds = session.Audio_Mark();
     const engine::Vec2 first = Tap_Circle_At(2.0, A, {-20, 30});
     EXPECT_EQ(session.Effects_Since(sounds), Strings{"Button.mp3"});
-    const Image sign_a = session.Node("Right_Sign[1]");
+    const Image sign_a = session.Find("Right_Sign[1]");
     ASSERT_TRUE(sign_a.found);
     EXPECT_EQ(sign_a.image, "L8_Right.png");
     EXPECT_EQ(sign_a.at(), first);
     EXPECT_EQ(sign_a.z, 10);
     EXPECT_FLOAT_EQ(sign_a.sx, 1);
-    EXPECT_EQ(Ints("Circle_Tapped", 3), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(Ints("Circle_Right", 2), (std::vector<int>{1, 0}));
-    EXPECT_EQ(Int("Round_Open"), 1);
-    EXPECT_EQ(Int("Score"), 0);
+    EXPECT_EQ(session.Ints("Circle_Tapped"), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Right"), (std::vector<int>{1, 0}));
+    EXPECT_EQ(session.Int("Round_Open"), 1);
+    EXPECT_EQ(session.Int("Score"), 0);
     // The pulse: up to 1.1 in 0.2 s, back in the next 0.2 s (actions that a
     // touch starts take their first step in its frame).
     session.Run_To(2.2 - kFrame);
     EXPECT_NEAR(session.Circle(A).sx, 1.1f, 1e-4);
     session.Run_To(2.4 - kFrame);
     EXPECT_NEAR(session.Circle(A).sx, 1.0f, 1e-4);
-    EXPECT_EQ(session.Node("Right_Sign[1]").opacity, 255) << "fully visible while the round is open";
+    EXPECT_EQ(session.Find("Right_Sign[1]").opacity, 255) << "fully visible while the round is open";
 
     const engine::Vec2 second = Tap_Circle_At(2.5, B, {25, -10});
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "Button.mp3", "awesome.mp3"}));
-    EXPECT_EQ(session.Node("Right_Sign[2]").at(), second);
-    EXPECT_EQ(Int("Score"), 10);
-    EXPECT_EQ(session.Node("Score_Label").text, "10");
-    const Image badge = session.Node("Result_Badge");
+    EXPECT_EQ(session.Find("Right_Sign[2]").at(), second);
+    EXPECT_EQ(session.Int("Score"), 10);
+    EXPECT_EQ(session.Find("Score_Label").text, "10");
+    const Image badge = session.Find("Result_Badge");
     EXPECT_TRUE(badge.visible);
     EXPECT_EQ(badge.image, "Perfect.png");
-    EXPECT_EQ(Int("Round_Open"), 0);
-    EXPECT_EQ(Ints("Circle_Tapped", 3), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Ints("Circle_Right", 2), (std::vector<int>{0, 0}));
-    EXPECT_EQ(Ints("Circle_Pick", 3), (std::vector<int>{0, 0, 0}));
-    std::vector<Image> rewards = session.Nodes_With("plus_ten.png");
+    EXPECT_EQ(session.Int("Round_Open"), 0);
+    EXPECT_EQ(session.Ints("Circle_Tapped"), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Right"), (std::vector<int>{0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Pick"), (std::vector<int>{0, 0, 0}));
+    std::vector<Image> rewards = session.Images_With("plus_ten.png");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].x, second.x) << "the reward rises from the second touch point";
 
@@ -57,26 +55,26 @@ TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     // park at full opacity and the circles leave; the signs stay, transparent.
     session.Run_To(2.5 + 0.5 - kFrame);
     EXPECT_LT(session.Circle(C).opacity, 20);
-    EXPECT_LT(session.Node("Right_Sign[2]").opacity, 20);
+    EXPECT_LT(session.Find("Right_Sign[2]").opacity, 20);
     EXPECT_EQ(session.Shown_Captions().size(), 3u);
     for (const auto& shown : session.Shown_Captions()) EXPECT_LT(shown.node.opacity, 20);
     session.Run_To(2.5 + 0.5 + kFrame);
     EXPECT_TRUE(session.Shown_Captions().empty());
     EXPECT_EQ(session.Caption(B, 5).opacity, 255);
     for (int k = A; k <= C; ++k) EXPECT_FALSE(session.Circle(k).found) << "circle " << k;
-    EXPECT_EQ(session.Nodes_With("L8_Right.png").size(), 2u);
-    for (const Image& sign : session.Nodes_With("L8_Right.png")) EXPECT_EQ(sign.opacity, 0);
-    rewards = session.Nodes_With("plus_ten.png");
+    EXPECT_EQ(session.Images_With("L8_Right.png").size(), 2u);
+    for (const Image& sign : session.Images_With("L8_Right.png")) EXPECT_EQ(sign.opacity, 0);
+    rewards = session.Images_With("plus_ten.png");
     EXPECT_NEAR(rewards[0].y, second.y * 1.1, 1e-3);
     EXPECT_EQ(rewards[0].opacity, 0);
 
     session.Run_To(2.5 + 1.0 - kFrame);
     EXPECT_FALSE(session.Circle(A).found);
-    EXPECT_TRUE(session.Node("Result_Badge").visible);
+    EXPECT_TRUE(session.Find("Result_Badge").visible);
     session.Run_To(2.5 + 1.0);
     EXPECT_TRUE(session.Circle(A).found) << "the next round, 1.0 s after the win";
-    EXPECT_EQ(Int("Round_Open"), 1);
-    EXPECT_FALSE(session.Node("Result_Badge").visible) << "the round start hides the badge";
+    EXPECT_EQ(session.Int("Round_Open"), 1);
+    EXPECT_FALSE(session.Find("Result_Badge").visible) << "the round start hides the badge";
 }
 
 // A lost round: the odd circle tapped first, or after one of the others;
@@ -96,7 +94,7 @@ TEST(CaptionMatchLost, TappingTheOddCircleLosesTheRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Caption_Match_Session fresh;
-        fresh.Open_Level_8();
+        fresh.Open_Level(8);
         if (c.music_off) {
             fresh.driver().tap(fresh.Design(62, 584));
             fresh.driver().wait(0.55);
@@ -121,32 +119,32 @@ TEST(CaptionMatchLost, TappingTheOddCircleLosesTheRound) {
         const Value state = fresh.State();
         EXPECT_EQ(state["Score"].number(), 0);
         EXPECT_EQ(state["Round_Open"].number(), 0);
-        EXPECT_FALSE(fresh.Node("Result_Badge").visible);
+        EXPECT_FALSE(fresh.Find("Result_Badge").visible);
         for (const char* field : {"Circle_Pick", "Circle_Tapped", "Circle_Right"}) {
             for (const Value& v : state[field].array()) EXPECT_EQ(v.number(), 0) << field;
         }
-        EXPECT_EQ(fresh.Nodes_With("L8_Right.png").size(), c.first == 0 ? 0u : 1u);
-        EXPECT_TRUE(fresh.Nodes_With("plus_ten.png").empty());
-        std::vector<Image> wrong = fresh.Nodes_With("L8_Wrong.png");
+        EXPECT_EQ(fresh.Images_With("L8_Right.png").size(), c.first == 0 ? 0u : 1u);
+        EXPECT_TRUE(fresh.Images_With("plus_ten.png").empty());
+        std::vector<Image> wrong = fresh.Images_With("L8_Wrong.png");
         ASSERT_EQ(wrong.size(), 1u);
         EXPECT_EQ(wrong[0].x, at.x);
         EXPECT_EQ(wrong[0].z, 10);
         EXPECT_FLOAT_EQ(wrong[0].sx, 1);
 
         fresh.Run_To(t + 0.5 - 2 * kFrame);
-        wrong = fresh.Nodes_With("L8_Wrong.png");
+        wrong = fresh.Images_With("L8_Wrong.png");
         EXPECT_EQ(wrong[0].opacity, 255) << "it rises fully visible";
         EXPECT_GT(wrong[0].y, at.y);
         fresh.Run_To(t + 0.5);
-        wrong = fresh.Nodes_With("L8_Wrong.png");
+        wrong = fresh.Images_With("L8_Wrong.png");
         EXPECT_NEAR(wrong[0].y, at.y * 1.1, 1e-3);
         EXPECT_EQ(wrong[0].opacity, 0) << "transparent at once at the top";
         if (c.first != 0) {
-            EXPECT_EQ(fresh.Node("Right_Sign[" + std::to_string(c.first) + "]").opacity, 0);
+            EXPECT_EQ(fresh.Find("Right_Sign[" + std::to_string(c.first) + "]").opacity, 0);
         }
         fresh.Run_To(t + 1.0);
         EXPECT_TRUE(fresh.Circle(A).found) << "the next round, 1.0 s after the loss";
-        EXPECT_EQ(fresh.Nodes_With("L8_Wrong.png").size(), 1u) << "the wrong sign stays in the layer";
+        EXPECT_EQ(fresh.Images_With("L8_Wrong.png").size(), 1u) << "the wrong sign stays in the layer";
         EXPECT_EQ(fresh.State()["Score"].number(), 0);
     }
 }
@@ -161,7 +159,7 @@ TEST(CaptionMatchEarlyTap, CircleTappedBeforeItsPictureIsJudgedByItsLetter) {
     for (const Case c : {Case{A, false}, Case{B, false}, Case{C, true}}) {
         SCOPED_TRACE("circle " + std::to_string(c.circle));
         Caption_Match_Session fresh;
-        fresh.Open_Level_8();
+        fresh.Open_Level(8);
         fresh.Queue_Round(1, 1, 1, 1);
         fresh.Queue_Round(3, 2, 2, 2);
         fresh.Start();
@@ -174,8 +172,8 @@ TEST(CaptionMatchEarlyTap, CircleTappedBeforeItsPictureIsJudgedByItsLetter) {
         fresh.Tap_At(2.8 + 2 * kFrame, circle.at());
         EXPECT_EQ(fresh.Int("Round_Open"), c.loses ? 0 : 1);
         EXPECT_EQ(fresh.Int("Circle_Tapped", c.circle), c.loses ? 0 : 1);
-        EXPECT_EQ(fresh.Nodes_With("L8_Right.png").size(), c.loses ? 0u : 1u);
-        EXPECT_EQ(fresh.Nodes_With("L8_Wrong.png").size(), c.loses ? 2u : 1u);
+        EXPECT_EQ(fresh.Images_With("L8_Right.png").size(), c.loses ? 0u : 1u);
+        EXPECT_EQ(fresh.Images_With("L8_Wrong.png").size(), c.loses ? 2u : 1u);
     }
 }
 
@@ -184,9 +182,9 @@ TEST_F(CaptionMatch, FirstRoundTakesTapsOnceInputOpensBeforeBAndCShowTheirPictur
     session.Run_To(1.5 - kFrame);
     const engine::Vec2 b = session.Circle(B).at();
     session.Tap_At(1.5, b);
-    EXPECT_EQ(Int("Circle_Tapped", B), 0) << "input opens after the touches of its frame";
+    EXPECT_EQ(session.Int("Circle_Tapped", B), 0) << "input opens after the touches of its frame";
     session.Tap_At(1.5 + 2 * kFrame, b);
-    EXPECT_EQ(Int("Circle_Tapped", B), 1);
+    EXPECT_EQ(session.Int("Circle_Tapped", B), 1);
     EXPECT_EQ(session.Circle(B).image, "L8_circle_01.png");
     session.Run_To(1.6);
     EXPECT_EQ(session.Circle(B).image, "L8_circle_03.png") << "its picture comes all the same";
@@ -200,8 +198,8 @@ TEST_F(CaptionMatch, SecondTapOnATappedCircleDoesNothing) {
     session.Tap_At(2.6, at);
     EXPECT_TRUE(session.Effects_Since(sounds).empty()) << "no click";
     EXPECT_FALSE(session.State()["touch_paused"].boolean()) << "no lock";
-    EXPECT_EQ(session.Nodes_With("L8_Right.png").size(), 1u);
-    EXPECT_EQ(Int("Round_Open"), 1);
+    EXPECT_EQ(session.Images_With("L8_Right.png").size(), 1u);
+    EXPECT_EQ(session.Int("Round_Open"), 1);
     session.Run_To(2.75);
     EXPECT_FLOAT_EQ(session.Circle(A).sx, 1) << "no pulse";
 }
@@ -215,7 +213,7 @@ TEST_F(CaptionMatch, JudgedTapLocksTheLevelForATenthOfASecond) {
     const engine::Vec2 b = session.Circle(B).at();
     session.Tap_At(2.0 + 3 * kFrame, b);
     EXPECT_EQ(session.State()["Touch_Pos"][0].number(), a.x);
-    EXPECT_EQ(Int("Circle_Tapped", B), 0);
+    EXPECT_EQ(session.Int("Circle_Tapped", B), 0);
     EXPECT_TRUE(session.Log_Since(log).empty());
     session.Run_To(2.0 + 5 * kFrame);
     EXPECT_TRUE(session.State()["touch_paused"].boolean());
@@ -224,7 +222,7 @@ TEST_F(CaptionMatch, JudgedTapLocksTheLevelForATenthOfASecond) {
     session.Tap_At(2.0 + 7 * kFrame, {700, 600});
     EXPECT_EQ(session.Log_Since(log), Strings{"x==>700.000000,y==>600.000000"});
     session.Down_At(2.0 + 9 * kFrame, b);
-    EXPECT_EQ(Int("Score"), 10);
+    EXPECT_EQ(session.Int("Score"), 10);
     char line[64];
     std::snprintf(line, sizeof line, "x==>%f,y==>%f", b.x, b.y);
     session.Run_To(2.0 + 17 * kFrame);
@@ -267,15 +265,17 @@ TEST_F(CaptionMatch, TouchesOffTheCirclesOrBetweenRoundsChangeNothing) {
         session.Tap_At(c.at, point);
         const Value after = session.State();
         EXPECT_TRUE(session.Effects_Since(sounds).empty());
-        for (const char* field : {"Score", "Round_Open"}) EXPECT_EQ(after[field].number(), before[field].number()) << field;
+        for (const char* field : {"Score", "Round_Open"}) {
+            EXPECT_EQ(after[field].number(), before[field].number()) << field;
+        }
         for (const char* field : {"Circle_Tapped", "Circle_Right", "Circle_Pick"}) {
             for (std::size_t i = 0; i < after[field].size(); ++i) {
                 EXPECT_EQ(after[field][i].number(), before[field][i].number()) << field;
             }
         }
         EXPECT_FALSE(after["touch_paused"].boolean());
-        EXPECT_EQ(session.Nodes_With("L8_Right.png").size(), 0u);
-        EXPECT_EQ(session.Nodes_With("L8_Wrong.png").size(), c.at > 2.0 ? 1u : 0u);
+        EXPECT_EQ(session.Images_With("L8_Right.png").size(), 0u);
+        EXPECT_EQ(session.Images_With("L8_Wrong.png").size(), c.at > 2.0 ? 1u : 0u);
     }
 }
 

@@ -19,7 +19,7 @@ TEST(CaptionMatchBuild, ParksFifteenCaptionsAndBuildsNoCircle) {
     for (const Screen screen : {Screen{1024, 768, 1.0f}, Screen{1280, 720, 1366.0f / 1024}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         Caption_Match_Session fresh(screen.width, screen.height);
-        fresh.Open_Level_8();
+        fresh.Open_Level(8);
         for (int set = A; set <= C; ++set) {
             for (int n = 1; n <= 5; ++n) {
                 SCOPED_TRACE("set " + std::to_string(set) + " caption " + std::to_string(n));
@@ -43,7 +43,7 @@ TEST(CaptionMatchBuild, ParksFifteenCaptionsAndBuildsNoCircle) {
         }
         EXPECT_EQ(state["Circle_Pick"].size(), 3u);
         EXPECT_EQ(state["Circle_Right"].size(), 2u);
-        EXPECT_EQ(fresh.Node("Start_Title").image, "L8_start.png");
+        EXPECT_EQ(fresh.Find("Start_Title").image, "L8_start.png");
     }
 }
 
@@ -51,10 +51,10 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
     Start({{1, 2, 3, 4}});
     session.Run_To(1.0 - kFrame);
     EXPECT_FALSE(session.Circle(A).found);
-    EXPECT_EQ(Int("Round_Open"), 0);
+    EXPECT_EQ(session.Int("Round_Open"), 0);
 
     session.Run_To(1.0);
-    EXPECT_EQ(Int("Round_Open"), 1);
+    EXPECT_EQ(session.Int("Round_Open"), 1);
     for (int k = A; k <= C; ++k) {
         SCOPED_TRACE("circle " + std::to_string(k));
         const Image circle = session.Circle(k);
@@ -66,7 +66,7 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
         EXPECT_EQ(circle.x, Expected_Spot(1, 1, k).x);
         EXPECT_EQ(circle.y, Expected_Spot(1, 1, k).y);
     }
-    EXPECT_EQ(Ints("Circle_Pick", 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(session.Ints("Circle_Pick"), (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(session.Shown_Captions().empty());
 
     session.Run_To(1.25);
@@ -76,7 +76,7 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
         EXPECT_FLOAT_EQ(session.Circle(k).sx, 1);
         EXPECT_FLOAT_EQ(session.Circle(k).sy, 1);
     }
-    EXPECT_EQ(Int("Play_State"), 1) << "input opens as A's picture arrives";
+    EXPECT_EQ(session.Int("Play_State"), 1) << "input opens as A's picture arrives";
 }
 
 TEST_F(CaptionMatch, EachCircleTakesItsPictureAndCaptionInTurn) {
@@ -92,11 +92,11 @@ TEST_F(CaptionMatch, EachCircleTakesItsPictureAndCaptionInTurn) {
         SCOPED_TRACE("circle " + std::to_string(step.circle));
         session.Run_To(step.at - kFrame);
         EXPECT_EQ(session.Circle(step.circle).image, "L8_circle_01.png");
-        EXPECT_EQ(Int("Circle_Pick", step.circle), 0);
+        EXPECT_EQ(session.Int("Circle_Pick", step.circle), 0);
         session.Run_To(step.at);
         const Image circle = session.Circle(step.circle);
         EXPECT_EQ(circle.image, "L8_circle_0" + std::to_string(step.picture) + ".png");
-        EXPECT_EQ(Int("Circle_Pick", step.circle), step.picture);
+        EXPECT_EQ(session.Int("Circle_Pick", step.circle), step.picture);
         const Image caption = session.Caption(step.circle, step.caption);
         EXPECT_EQ(caption.at(), circle.at());
         EXPECT_EQ(caption.opacity, 255);
@@ -142,7 +142,7 @@ TEST(CaptionMatchPlaces, AreFractionsOfTheVisibleAreaOnAWideScreen) {
     // 1280 x 720 shows 1366 x 768.
     const std::vector<Places> places = Fresh_Launch_Places(1, 1366, 768);
     Caption_Match_Session wide(1280, 720);
-    wide.Open_Level_8();
+    wide.Open_Level(8);
     wide.Queue_Round(1, 1, 1, 1);
     wide.Start();
     wide.Run_To(1.0);

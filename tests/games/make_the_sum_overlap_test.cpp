@@ -42,12 +42,6 @@ protected:
 
     Make_The_Sum_Play& play() { return *play_; }
     Make_The_Sum_Session& session() { return play_->session; }
-    std::vector<std::string> Images() {
-        const Value state = session().State();
-        std::vector<std::string> images;
-        for (int k = 1; k <= 4; ++k) images.push_back((*Find_Node(state["nodes"], Circle_Name(k)))["image"].string());
-        return images;
-    }
 
 private:
     inline static std::unique_ptr<test_support::Linked_Resources> resources_;
@@ -85,8 +79,9 @@ TEST_F(MakeTheSumOverlap, DeselectionAndSelectionInOneTouch) {
     Value state = session().State();
     EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 1, 0, 0})) << "5 off, 1 on";
     EXPECT_EQ(Four(state, "Selected_Value"), (Ints{0, 1, 0, 0}));
-    EXPECT_EQ(Images(), (std::vector<std::string>{"L6_circle_blue.png", "L6_circle_yellow.png", "L6_circle_blue.png",
-                                                  "L6_circle_blue.png"}));
+    EXPECT_EQ(Circle_Images(session().State()),
+              (std::vector<std::string>{"L6_circle_blue.png", "L6_circle_yellow.png", "L6_circle_blue.png",
+                                        "L6_circle_blue.png"}));
     EXPECT_TRUE(state["touch_paused"].boolean()) << "the selection locks";
     EXPECT_EQ(session().Effects_Since(sounds), (Strings{"Button.mp3"}));
     play().Tap(kOnly_1);
@@ -147,7 +142,7 @@ TEST_F(MakeTheSumOverlap, ToggleThatEndsTheRoundEndsTheTouch) {
         EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 0, 0, 0}));
         EXPECT_EQ(Four(state, "Selected_Value"), (Ints{0, 0, 0, 0}));
         EXPECT_EQ(state["Round_Open"].number(), 0);
-        EXPECT_EQ(Images(), (std::vector<std::string>(4, c.image)));
+        EXPECT_EQ(Circle_Images(session().State()), (std::vector<std::string>(4, c.image)));
         EXPECT_EQ(session().Effects_Since(sounds), c.sounds);
     }
     session().Run_To(play().Numbers_At() + 1);

@@ -63,4 +63,11 @@ inline std::string Circle_Name(int k) { return "Circle_Sprite[" + std::to_string
 inline std::string Number_Name(int n) { return "Number_Sprite[" + std::to_string(n) + "]"; }
 inline std::string Target_Name(int n) { return "Target_Sprite[" + std::to_string(n) + "]"; }
 
+// The pictures of circles 1 to 4 in a dump.
+inline std::vector<std::string> Circle_Images(const Value& dump) {
+    std::vector<std::string> images;
+    for (int k = 1; k <= 4; ++k) images.push_back(test_support::Node(dump, Circle_Name(k))["image"].string());
+    return images;
+}
+
 }  // namespace make_the_sum_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "make_the_sum_session.h"
+#include "make_the_sum_play.h"
 #include "support/scenario_run.h"
 
 namespace make_the_sum_test {
@@ -25,13 +25,6 @@ Strings Number_Lines(const Value& dump) {
         if (line.string().rfind("------->", 0) == 0) lines.push_back(line.string());
     }
     return lines;
-}
-
-std::vector<std::string> Circle_Images(const Value& dump) {
-    std::vector<std::string> images;
-    for (int k = 1; k <= 4; ++k)
-        images.push_back(Node(dump, "Circle_Sprite[" + std::to_string(k) + "]")["image"].string());
-    return images;
 }
 
 TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {

@@ -18,15 +18,7 @@ class MakeTheSum : public ::testing::Test, public Make_The_Sum_Play {
 protected:
     void SetUp() override { Open_And_Start(); }
 
-    int Int(const std::string& field) { return session.Int(field); }
-    bool Bool(const std::string& field) { return session.State()[field].boolean(); }
     std::string Image(int k) { return session.Node(Circle_Name(k))["image"].string(); }
-    std::vector<std::string> Images() {
-        const Value state = session.State();
-        std::vector<std::string> images;
-        for (int k = 1; k <= 4; ++k) images.push_back((*Find_Node(state["nodes"], Circle_Name(k)))["image"].string());
-        return images;
-    }
 };
 
 TEST(MakeTheSumBuild, BuildsTheBoardWithEveryNumberParkedAndTheCirclesAtScaleZero) {
@@ -110,8 +102,8 @@ TEST_F(MakeTheSum, CirclesGrowInFromOneSecondAndTheNumbersComeAtOneAndAHalf) {
     }
     const std::size_t log = session.Log_Mark();
     session.Run_To(1.5 - kFrame);
-    EXPECT_EQ(Int("Round_Open"), 0);
-    EXPECT_EQ(Int("Target_Sum"), 0);
+    EXPECT_EQ(session.Int("Round_Open"), 0);
+    EXPECT_EQ(session.Int("Target_Sum"), 0);
     EXPECT_EQ(session.Node(Target_Name(9))["x"].number(), 5000);
 
     session.Run_To(1.5);
@@ -136,7 +128,7 @@ TEST_F(MakeTheSum, FirstSelectionIsNotJudgedButClicksAndLocks) {
     const Value state = session.State();
     EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 0, 1, 0}));
     EXPECT_EQ(Four(state, "Selected_Value"), (Ints{0, 0, 4, 0}));
-    EXPECT_EQ(Images()[2], "L6_circle_yellow.png");
+    EXPECT_EQ(Circle_Images(session.State())[2], "L6_circle_yellow.png");
     EXPECT_EQ(state["Round_Open"].number(), 1);
     EXPECT_TRUE(state["touch_paused"].boolean());
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3"}));
@@ -198,7 +190,7 @@ TEST_F(MakeTheSum, JudgeComparesTheNewNumberWithOneOrTwoOfTheOtherSelections) {
         SCOPED_TRACE(c.what);
         session.Draw_Round(c.T, c.r);
         Run_To_Numbers();
-        ASSERT_EQ(Int("Target_Sum"), c.T);
+        ASSERT_EQ(session.Int("Target_Sum"), c.T);
         const Ints numbers = Four(session.State(), "Circle_Number");
         Ints selected{0, 0, 0, 0};
         for (const Step& step : c.steps) {
@@ -207,7 +199,7 @@ TEST_F(MakeTheSum, JudgeComparesTheNewNumberWithOneOrTwoOfTheOtherSelections) {
             const std::size_t sounds = session.Audio_Mark();
             Tap_Circle(step.circle);
             const Value state = session.State();
-            const std::vector<std::string> images = Images();
+            const std::vector<std::string> images = Circle_Images(session.State());
             const Strings effects = session.Effects_Since(sounds);
             switch (step.outcome) {
                 case O::Selected:
@@ -293,13 +285,13 @@ TEST_F(MakeTheSum, WonRoundFadesCleansUpAndStartsTheNextOnTime) {
     EXPECT_TRUE(session.Node("Result_Badge")["visible"].boolean());
     session.Run_To(end + 1.0);
     EXPECT_FALSE(session.Node("Result_Badge")["visible"].boolean()) << "the round start hides the badge";
-    EXPECT_EQ(Images(), (std::vector<std::string>(4, "L6_circle_blue.png")));
+    EXPECT_EQ(Circle_Images(session.State()), (std::vector<std::string>(4, "L6_circle_blue.png")));
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(session.Node(Circle_Name(k))["opacity"].number(), 255);
         EXPECT_EQ(session.Node(Circle_Name(k))["sx"].number(), 1);
     }
     session.Run_To(end + kNext_Numbers - kFrame);
-    EXPECT_EQ(Int("Round_Open"), 0);
+    EXPECT_EQ(session.Int("Round_Open"), 0);
     session.Run_To(end + kNext_Numbers);
     state = session.State();
     EXPECT_EQ(state["Round_Open"].number(), 1);
@@ -319,7 +311,7 @@ TEST_F(MakeTheSum, ShownNumberPicturesStayFullyOpaqueAfterEveryKindOfEnd) {
     Run_To_Numbers();
     Tap_Circle(1);
     Tap_Circle(2);  // 3 + 4 make 7
-    ASSERT_EQ(Int("Score"), 20);
+    ASSERT_EQ(session.Int("Score"), 20);
     Run_To_Numbers();
     const double shown = session.Time();
     for (double t = shown; t < shown + 2.0; t += 0.25) {
@@ -342,22 +334,22 @@ TEST_F(MakeTheSum, SelectionLocksInputForAFifthOfASecondADeselectionDoesNot) {
     session.Draw_Round(6, 1);  // 5, 1, 4, 3
     Run_To_Numbers();
     const double at = Tap_Circle(2);
-    ASSERT_TRUE(Bool("touch_paused"));
+    ASSERT_TRUE(session.Bool("touch_paused"));
     // Neither the touch-up nor a tap within the lock reach the level.
     session.Tap_At(at + 6 * kFrame, session.Circle(4));
     Value state = session.State();
     EXPECT_EQ(state["Touch_Pos"][0].number(), kCircle_At[2].x);
     EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 1, 0, 0}));
     session.Run_To(at + 12 * kFrame - kFrame);
-    EXPECT_TRUE(Bool("touch_paused"));
+    EXPECT_TRUE(session.Bool("touch_paused"));
     session.Run_To(at + 12 * kFrame);
-    EXPECT_FALSE(Bool("touch_paused")) << "unlocked 0.2 s after the selection";
+    EXPECT_FALSE(session.Bool("touch_paused")) << "unlocked 0.2 s after the selection";
 
     // A deselection leaves input open: the very next frames are judged.
     const std::size_t sounds = session.Audio_Mark();
     session.Tap_At(at + 13 * kFrame, session.Circle(2));
-    EXPECT_FALSE(Bool("touch_paused"));
-    EXPECT_EQ(Images()[1], "L6_circle_blue.png");
+    EXPECT_FALSE(session.Bool("touch_paused"));
+    EXPECT_EQ(Circle_Images(session.State())[1], "L6_circle_blue.png");
     session.Tap_At(at + 15 * kFrame, session.Circle(2));
     state = session.State();
     EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 1, 0, 0})) << "selected again at once";
@@ -390,14 +382,14 @@ TEST_F(MakeTheSum, TapsOutsideTheCirclesBetweenRoundsOrInTheLockChangeNothing) {
         EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{0, 0, 0, 0}));
         EXPECT_FALSE(state["touch_paused"].boolean());
         EXPECT_TRUE(session.Effects_Since(sounds).empty());
-        EXPECT_EQ(Images(), (std::vector<std::string>(4, "L6_circle_blue.png")));
+        EXPECT_EQ(Circle_Images(session.State()), (std::vector<std::string>(4, "L6_circle_blue.png")));
     }
     // Circle 1's box still takes its edge.
     Tap(session.Design(412 + 65, 350));
     EXPECT_EQ(Four(session.State(), "Circle_Selected"), (Ints{1, 0, 0, 0}));
 
     const double end = Tap_Circle(2);
-    ASSERT_EQ(Int("Score"), 20);
+    ASSERT_EQ(session.Int("Score"), 20);
     // Between rounds: while the circles fade, while parked, while growing
     // and in the frame just before the numbers come.
     for (const double after : {0.3, 0.6, 1.1, 1.5 - kFrame}) {
@@ -410,7 +402,7 @@ TEST_F(MakeTheSum, TapsOutsideTheCirclesBetweenRoundsOrInTheLockChangeNothing) {
         EXPECT_TRUE(session.Effects_Since(sounds).empty());
         EXPECT_EQ(state["Score"].number(), 20);
     }
-    EXPECT_EQ(Images()[0], "L6_circle_blue.png");
+    EXPECT_EQ(Circle_Images(session.State())[0], "L6_circle_blue.png");
     Tap_Circle(1);
     EXPECT_EQ(Four(session.State(), "Circle_Selected"), (Ints{1, 0, 0, 0})) << "judged once the numbers are up";
 }
@@ -429,7 +421,7 @@ TEST_F(MakeTheSum, SecondStartTapStartsNoSecondRound) {
     EXPECT_EQ(state["Target_Sum"].number(), 6);
     EXPECT_EQ(Four(state, "Circle_Number"), (Ints{5, 1, 4, 3}));
     EXPECT_EQ(Four(state, "Circle_Selected"), (Ints{1, 0, 0, 0}));
-    EXPECT_EQ(Images()[0], "L6_circle_yellow.png");
+    EXPECT_EQ(Circle_Images(session.State())[0], "L6_circle_yellow.png");
     for (const std::string& line : session.Log_Since(log)) EXPECT_EQ(line.find("------->"), std::string::npos);
 }
 
@@ -441,8 +433,8 @@ TEST_F(MakeTheSum, RoundStartedUnderThePausePopupWaitsForTheResume) {
     const double end = Tap_Circle(2);
     const double paused = session.Pause_From_Drawer();
     ASSERT_LT(paused, end + 1.0);
-    ASSERT_EQ(Int("Play_State"), 20);
-    const int time_left = Int("Time_Left");
+    ASSERT_EQ(session.Int("Play_State"), 20);
+    const int time_left = session.Int("Time_Left");
 
     // Clean-up, round start and numbers all come under the popup.
     session.Run_To(end + kNext_Numbers);
@@ -450,7 +442,7 @@ TEST_F(MakeTheSum, RoundStartedUnderThePausePopupWaitsForTheResume) {
     EXPECT_EQ(state["Round_Open"].number(), 1);
     EXPECT_EQ(state["Target_Sum"].number(), 13);
     EXPECT_EQ(session.Node(Target_Name(13))["x"].number(), kPlus_At.x);
-    EXPECT_EQ(Images(), (std::vector<std::string>(4, "L6_circle_blue.png")));
+    EXPECT_EQ(Circle_Images(session.State()), (std::vector<std::string>(4, "L6_circle_blue.png")));
     EXPECT_EQ(state["Time_Left"].number(), time_left) << "the clock is stopped";
 
     // Taps on the circles don't reach the game while paused.
@@ -467,7 +459,7 @@ TEST_F(MakeTheSum, RoundStartedUnderThePausePopupWaitsForTheResume) {
     const double selected = resume + 0.5 + 2 * kFrame;
     session.Tap_At(selected, session.Circle(1));
     session.Tap_At(selected + kLock + kFrame, session.Circle(2));
-    EXPECT_EQ(Int("Score"), 40) << "8 + 5 make 13";
+    EXPECT_EQ(session.Int("Score"), 40) << "8 + 5 make 13";
 }
 
 TEST_F(MakeTheSum, SelectionKeptThroughAPauseCountsAfterTheResume) {
@@ -479,8 +471,8 @@ TEST_F(MakeTheSum, SelectionKeptThroughAPauseCountsAfterTheResume) {
     EXPECT_EQ(Four(session.State(), "Circle_Selected"), (Ints{0, 1, 0, 0}));
     const double resume = session.Resume();
     session.Tap_At(resume + 0.5 + kFrame, session.Circle(4));
-    EXPECT_EQ(Int("Score"), 20);
-    EXPECT_EQ(Images(), (std::vector<std::string>(4, "L6_circle_green.png")));
+    EXPECT_EQ(session.Int("Score"), 20);
+    EXPECT_EQ(Circle_Images(session.State()), (std::vector<std::string>(4, "L6_circle_green.png")));
 }
 
 // The clock's last tick comes at 60 s and time up in the frame after it.

@@ -17,27 +17,14 @@ namespace {
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
-constexpr double kFirst_Lit = 1.0;
-constexpr double kFirst_Open = 1.3;
-constexpr double kTap_Gap = 0.25;
 // From the resume tap, or from a deciding tap: a pattern lights, input opens.
 constexpr double kLit = 1.0;
 constexpr double kOpen = 1.3;
-
-const char* const kBlue = "L1_blue.png";
-const char* const kYellow = "L1_yellow.png";
 
 class TileRecallPause : public ::testing::Test {
 protected:
     void SetUp() override { session.Open_Level(1); }
 
-    double Tap_Tiles(double t, const std::vector<int>& tiles) {
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            if (i > 0) t += kTap_Gap;
-            session.Tap_At(t, session.Tile(tiles[i]));
-        }
-        return t;
-    }
     // The drawer's pause, running in the frame at t.
     void Pause_At(double t) {
         session.Run_To(t - Tile_Recall_Session::kPause_Frames * kFrame);
@@ -78,7 +65,7 @@ TEST_F(TileRecallPause, PauseDuringTheShowKeepsTheStateAndBothPatternsCount) {
 
     // One from each pattern and one more: a clean round.
     const std::size_t sounds = session.Audio_Mark();
-    Tap_Tiles(resume + kOpen + kFrame, {2, 8, 3});
+    session.Tap_Tiles(resume + kOpen + kFrame, {2, 8, 3});
     EXPECT_EQ(session.Int("Score"), 20);
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "Button.mp3", "Button.mp3", "awesome.mp3"}));
 }
@@ -201,7 +188,7 @@ TEST_F(TileRecallPause, TimeUpJustAfterARoundShowsOneMorePatternAndJudgesNothing
     session.Patterns({1, 84, 50});
     session.Start();
     // The round stays open until the last second, then is won.
-    const double decided = Tap_Tiles(59.4, {1, 2, 3});
+    const double decided = session.Tap_Tiles(59.4, {1, 2, 3});
     ASSERT_EQ(session.Int("Score"), 20);
     session.Run_To(60 + kFrame);
     EXPECT_EQ(session.Int("Play_State"), 20) << "time up";
@@ -214,7 +201,7 @@ TEST_F(TileRecallPause, TimeUpJustAfterARoundShowsOneMorePatternAndJudgesNothing
     EXPECT_EQ(session.Int("Play_State"), 20);
 
     const std::size_t sounds = session.Audio_Mark();
-    Tap_Tiles(decided + kOpen + kFrame, {7, 8, 9});
+    session.Tap_Tiles(decided + kOpen + kFrame, {7, 8, 9});
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
     EXPECT_EQ(session.Ints("Tile_Tapped"), std::vector<int>(9, 0));
     session.Run_To(66);

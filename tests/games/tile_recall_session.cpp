@@ -18,6 +18,14 @@ void Tile_Recall_Session::Patterns(const std::vector<int>& patterns) {
     Draw(draws);
 }
 
+double Tile_Recall_Session::Tap_Tiles(double t, const std::vector<int>& tiles) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (i > 0) t += kTap_Gap;
+        Tap_At(t, Tile(tiles[i]));
+    }
+    return t;
+}
+
 engine::Vec2 Tile_Recall_Session::Tile(int k) const { return Design(kTile_Design[k]); }
 
 std::vector<std::string> Tile_Recall_Session::Tile_Images() {

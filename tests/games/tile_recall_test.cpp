@@ -17,18 +17,11 @@ namespace {
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
-// From the start tap: the first pattern lights, then input opens.
-constexpr double kFirst_Lit = 1.0;
-constexpr double kFirst_Open = 1.3;
 // From a deciding tap: the round is cleared, the next pattern lights, input opens.
 constexpr double kCleared = 0.5;
 constexpr double kNext_Lit = 1.0;
 constexpr double kNext_Open = 1.3;
-// Taps this far apart are past the 0.2-s lock.
-constexpr double kTap_Gap = 0.25;
 
-const char* const kBlue = "L1_blue.png";
-const char* const kYellow = "L1_yellow.png";
 const char* const kWrong = "L1_wrong.png";
 
 std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; }
@@ -36,16 +29,6 @@ std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; 
 class TileRecall : public ::testing::Test {
 protected:
     void SetUp() override { session.Open_Level(1); }
-
-    // Taps the tiles one after the other from t on, each past the lock of
-    // the one before; returns the time of the last touch-down.
-    double Tap_Tiles(double t, const std::vector<int>& tiles) {
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            if (i > 0) t += kTap_Gap;
-            session.Tap_At(t, session.Tile(tiles[i]));
-        }
-        return t;
-    }
 
     Tile_Recall_Session session;
 };
@@ -231,8 +214,8 @@ TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     session.Patterns({1, 1});
     session.Start();
     // A clean round ends on tile 3, a round with one miss on tile 2.
-    const double perfect = Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
-    const double good = Tap_Tiles(perfect + kNext_Open + kFrame, {1, 9, 3}) + kTap_Gap;
+    const double perfect = session.Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
+    const double good = session.Tap_Tiles(perfect + kNext_Open + kFrame, {1, 9, 3}) + kTap_Gap;
     const engine::Vec2 at3 = session.Tile(3), at2 = session.Tile(2);
     session.Down_At(good, at2);
 
@@ -339,7 +322,7 @@ TEST_F(TileRecall, TapWhileInputIsClosedChangesNothingInTheGame) {
     Expect_Closed("before the first pattern", 0.5);
     Expect_Closed("during the first show", kFirst_Lit + 0.1);
     Expect_Closed("in the frame input opens", kFirst_Open);
-    const double decided = Tap_Tiles(kFirst_Open + 2 * kFrame, {4, 5});  // a failed round
+    const double decided = session.Tap_Tiles(kFirst_Open + 2 * kFrame, {4, 5});  // a failed round
     Expect_Closed("while the round closes", decided + 0.3);
     Expect_Closed("after the round is cleared", decided + 0.7);
     Expect_Closed("during the next show", decided + 1.1);
@@ -412,9 +395,9 @@ TEST_F(TileRecall, MusicOffSilencesTheRoundsButScoresThemAlike) {
     session.Tap_Now(session.Design(62, 384));  // the drawer's music item
     ASSERT_EQ(session.Int("MUSIC"), 0);
     const std::size_t sounds = session.Audio_Mark();
-    const double clean = Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
+    const double clean = session.Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
     EXPECT_EQ(session.Node("Result_Badge")["image"].string(), "Perfect.png");
-    Tap_Tiles(clean + kNext_Open + kFrame, {4, 5});
+    session.Tap_Tiles(clean + kNext_Open + kFrame, {4, 5});
     EXPECT_TRUE(session.Effects_Since(sounds).empty());
     EXPECT_EQ(session.Int("Score"), 20);
     EXPECT_EQ(session.Nodes_With("plus_20.png").size(), 1u);
