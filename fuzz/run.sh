@@ -5,6 +5,8 @@
 # folder, so the committed one changes only by hand; a finding is written
 # there as <target>-crash-... and fails the run.
 #   bash fuzz/run.sh [SECONDS] [BUILD_DIR]   (default: 60, build-fuzz)
+# To keep what a long run found, merge it into the committed corpus:
+#   BUILD_DIR/store_fuzz -merge=1 fuzz/corpus/store BUILD_DIR/store.corpus
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}

@@ -1,8 +1,6 @@
 // The desktop run on SDL's dummy video driver: the window the game asks for,
 // the services, lifecycle events, input and closing.
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -17,28 +15,14 @@
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/pacing.h"
 #include "engine/sdl/window_view.h"
+#include "scoped_env.h"
 #include "sdl_support.h"
 
 namespace {
 
 using engine::Director;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using engine_test::ScopedEnv;
 
 void push(const SDL_Event& event) {
     SDL_Event copy = event;

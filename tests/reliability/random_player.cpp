@@ -17,6 +17,21 @@ std::string described(const Failure& failure) {
     return failure.check + " (" + failure.detail + ")";
 }
 
+// A sanitizer's report from its first line (the fault, then the stacks),
+// else the end of what was written; a few thousand characters at most.
+std::string excerpt(const std::string& errors) {
+    constexpr std::size_t kShown = 8000;
+    std::size_t from = errors.size() > kShown ? errors.size() - kShown : 0;
+    for (const char* start : {"==ERROR: ", ": runtime error:"}) {
+        if (const std::size_t at = errors.find(start); at != std::string::npos) {
+            const std::size_t line = errors.rfind('\n', at);
+            from = line == std::string::npos ? 0 : line + 1;
+            break;
+        }
+    }
+    return errors.substr(from, kShown);
+}
+
 // A whole-run failure: no shorter list can show it.
 bool shrinkable(const Failure& failure) { return failure.check != "a level was never visited"; }
 
@@ -35,11 +50,7 @@ std::string report(const PlayPlan& plan, const PlayOutcome& run, const ShrinkRes
     if (shortest.failure) text += "  " + described(*shortest.failure) + '\n';
     text += "as a script (game --headless --script FILE; the draw lines give the game the same random numbers):\n";
     text += "----\n" + drawLines(seedDraws(plan.seed, shortest.figures.draws)) + scriptText(shrunk.events) + "----\n";
-    if (!errors.empty()) {
-        constexpr std::size_t kShown = 8000;
-        text += "its standard error" + std::string(errors.size() > kShown ? ", the end" : "") + ":\n";
-        text += errors.size() > kShown ? errors.substr(errors.size() - kShown) : errors;
-    }
+    if (!errors.empty()) text += "its standard error:\n" + excerpt(errors);
     return text;
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "child_play.h"
 #include "random_player.h"
@@ -101,9 +101,10 @@ TEST(RandomPlayerTool, ASanitizerReportIsCaughtWithItsFaultAndShrunk) {
     PlayPlan plan = shortPlan(9);
     plan.extraCheck = [](const LayerState& state) {
         if (!state.cardIndex) return std::string();
-        auto freed = std::make_unique<int>(1);
-        const int* stale = freed.get();
-        freed.reset();
+        // A pointer kept into a vector that then grows: its old storage is freed.
+        std::vector<int> numbers{1};
+        const int* stale = numbers.data();
+        numbers.resize(1000);
         return std::to_string(*stale);
     };
     const SeedReport report = playSeed(plan);
