@@ -213,6 +213,12 @@ TEST_F(ShapeSorterInput, RandomTouchesOfSeveralIdsKeepTheStateWhole) {
         }
     };
 
+    // The shapes' kinds from the same seed, so every run plays the same.
+    std::uniform_int_distribution<int> kind(kCircle, kTriangle);
+    std::vector<int> kinds(200);
+    for (int& k : kinds) k = kind(random);
+    session.Draw_Kinds(kinds);
+
     touches(30);  // on the start popup, where the start button may be hit
     if (session.Int("Play_State") == 10 && !session.Bool("Start_Done")) session.Start();
     touches(1200);
