@@ -18,30 +18,30 @@ bool GameApp::onLaunch() {
     engine::Director& director = engine::Director::get();
     // On Android the platform has made the view already.
     if (director.view() == nullptr) director.setView(engine::View::create("My Game"));
-    director.setDisplayStats(false);
-    director.setAnimationInterval(1.0f / 60.0f);
+    director.setShowStats(false);
+    director.setFrameInterval(1.0f / 60.0f);
     director.view()->setDesignResolution(kDesignSize, engine::ResolutionPolicy::FixedHeight);
     for (int level = 2; level <= 8; ++level) unlockFlag(level) = engine::store().getInteger(unlockKey(level));
     if (MUSIC == 1) {
-        engine::audio().playBackgroundMusic("BG.mp3", true);
-        engine::audio().setBackgroundMusicVolume(0.123f);
+        engine::audio().playMusic("BG.mp3", true);
+        engine::audio().setMusicVolume(0.123f);
     }
-    director.runWithScene(HelloWorld::createScene());
+    director.runFirstScene(HelloWorld::createScene());
     return true;
 }
 
 void GameApp::onEnterBackground() {
-    engine::Director::get().stopAnimation();
+    engine::Director::get().stopFrameLoop();
     if (MUSIC == 1) {
-        engine::audio().pauseBackgroundMusic();
+        engine::audio().pauseMusic();
         engine::audio().pauseAllEffects();
     }
 }
 
 void GameApp::onEnterForeground() {
-    engine::Director::get().startAnimation();
+    engine::Director::get().startFrameLoop();
     if (MUSIC == 1) {
-        engine::audio().resumeBackgroundMusic();
+        engine::audio().resumeMusic();
         engine::audio().resumeAllEffects();
     }
 }

@@ -29,7 +29,7 @@ engine::Ptr<engine::Sprite> Scaled_Layer::Add_Image(const std::string& file, eng
     return image;
 }
 
-void Scaled_Layer::Take_Touch_Pos(const engine::Touch& touch) { Touch_Pos = convertToNodeSpace(touch.location()); }
+void Scaled_Layer::Take_Touch_Pos(const engine::Touch& touch) { Touch_Pos = sceneToNode(touch.location()); }
 
 void Scaled_Layer::Pulse(engine::Node& node, float fx, float fy, float rest) const {
     node.runAction(engine::act::sequence({engine::act::scaleTo(0.2f, fx * Scale_X, fy * Scale_Y),

@@ -69,7 +69,7 @@ void BM_BusyFrame(benchmark::State& state) {
     engine::content().clear();
     engine::content().setLoader(std::make_unique<FixedSizeLoader>());
     const std::size_t beforeBuild = bench::allocationCount();
-    director.runWithScene(busyScene());
+    director.runFirstScene(busyScene());
     // Proof that the counter counts: building the scene allocates plenty.
     const std::size_t buildAllocations = bench::allocationCount() - beforeBuild;
     // Past the first rounds, every buffer has reached its working size.

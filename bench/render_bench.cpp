@@ -168,7 +168,7 @@ private:
                                static_cast<int>(std::lround(cy + h / 2)) - y0};
             plain_.push_back({plainTextures_[static_cast<std::size_t>(shapeIndex)], dst, rotation, Uint8(opacity)});
         }
-        engine::Director::get().runWithScene(scene_);
+        engine::Director::get().runFirstScene(scene_);
     }
 
     std::filesystem::path dir_;

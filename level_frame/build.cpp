@@ -142,12 +142,12 @@ void Level_Frame::Build_Setting_Menu() {
 void Level_Frame::Apply_Music_Switch() {
     auto& audio = engine::audio();
     if (app::MUSIC == 1) {
-        audio.resumeBackgroundMusic();
+        audio.resumeMusic();
         Drawer_Music_Btn->setNormalImage("music_on.png");
         audio.setEffectsVolume(5.0f);  // above the 0-1 range: full volume
     } else {
         Drawer_Music_Btn->setNormalImage("music_off.png");
-        audio.pauseBackgroundMusic();
+        audio.pauseMusic();
         audio.setEffectsVolume(0.0f);
     }
 }
@@ -170,10 +170,10 @@ engine::Ptr<engine::Label> Level_Frame::Add_Label(const std::string& text, engin
     return label;
 }
 
-engine::Ptr<engine::MenuItemImage> Level_Frame::Menu_Item(const std::string& file,
+engine::Ptr<engine::MenuItem> Level_Frame::Menu_Item(const std::string& file,
                                                           void (Level_Frame::*callback)(engine::Node*),
                                                           engine::Vec2 offset) {
-    auto item = engine::MenuItemImage::create(file, file, this, callback);
+    auto item = engine::MenuItem::create(file, file, this, callback);
     item->setPosition(offset);
     return item;
 }

@@ -28,7 +28,7 @@ void Level_Frame::settings_Action(engine::Node*) {
 
 void Level_Frame::Open_Drawer() {
     const struct {
-        engine::MenuItemImage* item;
+        engine::MenuItem* item;
         float dy;
         bool enabled;
     } items[] = {{Drawer_Home_Btn.get(), 100, true},
@@ -57,12 +57,12 @@ void Level_Frame::Sound_Method(engine::Node*) {
     auto& audio = engine::audio();
     if (app::MUSIC != 0) {
         Drawer_Music_Btn->setNormalImage("music_off.png");
-        audio.pauseBackgroundMusic();
+        audio.pauseMusic();
         audio.setEffectsVolume(0.0f);
         app::MUSIC = 0;
     } else {
         Drawer_Music_Btn->setNormalImage("music_on.png");
-        audio.resumeBackgroundMusic();
+        audio.resumeMusic();
         audio.setEffectsVolume(5.0f);  // above the 0-1 range: full volume
         app::MUSIC = 1;
     }

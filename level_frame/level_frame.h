@@ -84,16 +84,16 @@ protected:
     engine::Ptr<engine::Sprite> Complete_BG;
     engine::Ptr<engine::Sprite> Complete_Panel;
     engine::Ptr<engine::Sprite> Big_Star[kStars + 1];
-    engine::Ptr<engine::MenuItemImage> Complete_Home_Btn;
-    engine::Ptr<engine::MenuItemImage> Complete_Restart_Btn;
+    engine::Ptr<engine::MenuItem> Complete_Home_Btn;
+    engine::Ptr<engine::MenuItem> Complete_Restart_Btn;
     engine::Ptr<engine::Menu> Complete_Menu;
     engine::Ptr<engine::Label> Final_Score_Label;
     engine::Ptr<engine::Label> Max_Score_Label;
-    engine::Ptr<engine::MenuItemImage> Setting_Btn;
-    engine::Ptr<engine::MenuItemImage> Drawer_Home_Btn;
-    engine::Ptr<engine::MenuItemImage> Drawer_Music_Btn;
-    engine::Ptr<engine::MenuItemImage> Drawer_Restart_Btn;
-    engine::Ptr<engine::MenuItemImage> Drawer_Pause_Btn;
+    engine::Ptr<engine::MenuItem> Setting_Btn;
+    engine::Ptr<engine::MenuItem> Drawer_Home_Btn;
+    engine::Ptr<engine::MenuItem> Drawer_Music_Btn;
+    engine::Ptr<engine::MenuItem> Drawer_Restart_Btn;
+    engine::Ptr<engine::MenuItem> Drawer_Pause_Btn;
     engine::Ptr<engine::Menu> Setting_Menu;
     bool Setting_Closed = true;
     // The start sequence runs once per scene; a later start tap only clicks.
@@ -117,7 +117,7 @@ private:
     void Load_Game_At(Load_Point point);
 
     engine::Ptr<engine::Label> Add_Label(const std::string& text, engine::Vec2 at, int z);
-    engine::Ptr<engine::MenuItemImage> Menu_Item(const std::string& file, void (Level_Frame::*callback)(engine::Node*),
+    engine::Ptr<engine::MenuItem> Menu_Item(const std::string& file, void (Level_Frame::*callback)(engine::Node*),
                                                  engine::Vec2 offset);
 
     // --- touch --------------------------------------------------------------------

@@ -9,10 +9,10 @@ namespace engine {
 class Audio {
 public:
     virtual ~Audio() = default;
-    virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
-    virtual void setBackgroundMusicVolume(float volume) = 0;
-    virtual void pauseBackgroundMusic() = 0;
-    virtual void resumeBackgroundMusic() = 0;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
     virtual void playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
                             float pan = 0.0f, float gain = 1.0f) = 0;
     virtual void setEffectsVolume(float volume) = 0;

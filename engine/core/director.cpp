@@ -48,15 +48,15 @@ Vec2 Director::convertToScene(Vec2 viewPoint) const {
     return view_->viewToScene(viewPoint);
 }
 
-void Director::setAnimationInterval(float seconds) { scheduler_.setFrameInterval(seconds); }
+void Director::setFrameInterval(float seconds) { scheduler_.setFrameInterval(seconds); }
 
-float Director::animationInterval() const { return scheduler_.frameInterval(); }
+float Director::frameInterval() const { return scheduler_.frameInterval(); }
 
 double Director::time() const { return static_cast<double>(frameCount()) * scheduler_.frameInterval(); }
 
-void Director::runWithScene(Ptr<Scene> scene) {
+void Director::runFirstScene(Ptr<Scene> scene) {
     if (!scene) {
-        warn("runWithScene: no scene");
+        warn("runFirstScene: no scene");
         return;
     }
     if (running_ || outgoing_) {
@@ -86,7 +86,7 @@ void Director::replaceScene(Ptr<Scene> scene, float fadeSeconds) {
 void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint) { queued_.push_back({phase, id, viewPoint}); }
 
 bool Director::runFrame() {
-    if (!animating_) return false;
+    if (!frameLoopRunning_) return false;
     scheduler_.beginFrame();
     deliverTouches();
     startPendingChange();
@@ -160,8 +160,8 @@ void Director::reset() {
     delivering_.clear();
     renderer_ = nullptr;
     view_.reset();
-    animating_ = true;
-    displayStats_ = false;
+    frameLoopRunning_ = true;
+    showStats_ = false;
     pendingFade_ = 0;
 }
 

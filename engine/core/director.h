@@ -43,14 +43,14 @@ public:
     Vec2 visibleOrigin() const { return {0, 0}; }
     Vec2 convertToScene(Vec2 viewPoint) const;
 
-    void setAnimationInterval(float seconds);
-    float animationInterval() const;
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool displayStats() const { return displayStats_; }
+    void setFrameInterval(float seconds);
+    float frameInterval() const;
+    void setShowStats(bool on) { showStats_ = on; }
+    bool showStats() const { return showStats_; }
 
     // The first scene, shown at once. Asked while a scene runs, it replaces
     // that one at the next frame, without a fade.
-    void runWithScene(Ptr<Scene> scene);
+    void runFirstScene(Ptr<Scene> scene);
     // Replaces the running scene through a fade; the new scene is already
     // built. Started at the next frame; a later request before then wins.
     void replaceScene(Ptr<Scene> scene, float fadeSeconds);
@@ -65,9 +65,9 @@ public:
     }
 
     // Stopping the loop halts frames, timers and actions until started again.
-    void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
+    void stopFrameLoop() { frameLoopRunning_ = false; }
+    void startFrameLoop() { frameLoopRunning_ = true; }
+    bool isFrameLoopRunning() const { return frameLoopRunning_; }
 
     // Queues a touch event (view coordinates) for the next frame.
     void queueTouch(TouchPhase phase, int id, Vec2 viewPoint);
@@ -101,8 +101,8 @@ private:
     float pendingFade_ = 0;
     std::uint64_t fadeFrames_ = 0;
     std::uint64_t fadeElapsed_ = 0;
-    bool animating_ = true;
-    bool displayStats_ = false;
+    bool frameLoopRunning_ = true;
+    bool showStats_ = false;
     Renderer* renderer_ = nullptr;
     Scheduler scheduler_;
     ActionManager actions_;

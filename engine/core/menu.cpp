@@ -15,49 +15,49 @@ const Picture& noPicture() {
 
 const Picture& orNone(const Picture* picture) { return picture ? *picture : noPicture(); }
 
-bool hits(const MenuItemImage& item, Vec2 menuPoint) {
+bool hits(const MenuItem& item, Vec2 menuPoint) {
     return item.isEnabled() && item.isVisible() && item.boundingBox().containsPoint(menuPoint);
 }
 
 }  // namespace
 
-// --- MenuItemImage -----------------------------------------------------------
+// --- MenuItem -----------------------------------------------------------
 
-Ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& pressedFile,
+Ptr<MenuItem> MenuItem::create(const std::string& normalFile, const std::string& pressedFile,
                                          Callback callback) {
-    auto item = std::make_shared<MenuItemImage>();
+    auto item = std::make_shared<MenuItem>();
     item->setNormalImage(normalFile);
     item->setPressedImage(pressedFile);
     item->callback_ = std::move(callback);
     return item;
 }
 
-void MenuItemImage::setNormalImage(std::string_view file) { normal_ = &content().picture(file); }
+void MenuItem::setNormalImage(std::string_view file) { normal_ = &content().picture(file); }
 
-void MenuItemImage::setPressedImage(std::string_view file) { pressedPicture_ = &content().picture(file); }
+void MenuItem::setPressedImage(std::string_view file) { pressedPicture_ = &content().picture(file); }
 
-const std::string& MenuItemImage::normalImage() const { return orNone(normal_).file; }
+const std::string& MenuItem::normalImage() const { return orNone(normal_).file; }
 
-const std::string& MenuItemImage::pressedImage() const { return orNone(pressedPicture_).file; }
+const std::string& MenuItem::pressedImage() const { return orNone(pressedPicture_).file; }
 
-const Picture& MenuItemImage::shownPicture() const { return orNone(pressed_ ? pressedPicture_ : normal_); }
+const Picture& MenuItem::shownPicture() const { return orNone(pressed_ ? pressedPicture_ : normal_); }
 
-void MenuItemImage::activate() {
+void MenuItem::activate() {
     if (callback_) callback_(this);
 }
 
-Size MenuItemImage::contentSize() const {
+Size MenuItem::contentSize() const {
     const Picture& picture = orNone(normal_);
     return {static_cast<float>(picture.width), static_cast<float>(picture.height)};
 }
 
 // --- Menu --------------------------------------------------------------------
 
-Ptr<Menu> Menu::create(std::initializer_list<Ptr<MenuItemImage>> items) {
+Ptr<Menu> Menu::create(std::initializer_list<Ptr<MenuItem>> items) {
     auto menu = std::make_shared<Menu>();
     const Size visible = Director::get().visibleSize();
     menu->setPosition(visible.width / 2, visible.height / 2);
-    for (const Ptr<MenuItemImage>& item : items) menu->addItem(item);
+    for (const Ptr<MenuItem>& item : items) menu->addItem(item);
     Menu* self = menu.get();
     TouchListener listener;
     listener.onBegan = [self](const Touch& t) { return self->onTouchBegan(t); };
@@ -68,16 +68,16 @@ Ptr<Menu> Menu::create(std::initializer_list<Ptr<MenuItemImage>> items) {
     return menu;
 }
 
-void Menu::addItem(Ptr<MenuItemImage> item) {
+void Menu::addItem(Ptr<MenuItem> item) {
     if (item) addChild(std::move(item));
 }
 
-MenuItemImage* Menu::itemAt(Vec2 scenePoint) const {
-    const Vec2 local = convertToNodeSpace(scenePoint);
+MenuItem* Menu::itemAt(Vec2 scenePoint) const {
+    const Vec2 local = sceneToNode(scenePoint);
     const std::vector<Ptr<Node>>& items = children();
     // Topmost item first.
     for (auto child = items.rbegin(); child != items.rend(); ++child) {
-        auto* item = dynamic_cast<MenuItemImage*>(child->get());
+        auto* item = dynamic_cast<MenuItem*>(child->get());
         if (item && hits(*item, local)) return item;
     }
     return nullptr;
@@ -86,33 +86,33 @@ MenuItemImage* Menu::itemAt(Vec2 scenePoint) const {
 bool Menu::onTouchBegan(const Touch& touch) {
     // A touch-down under the id being tracked starts that touch afresh.
     if (touch.id() == trackedTouch_) {
-        if (const Ptr<MenuItemImage> held = tracked_.lock()) held->pressed_ = false;
+        if (const Ptr<MenuItem> held = tracked_.lock()) held->pressed_ = false;
         tracked_.reset();
         trackedTouch_ = -1;
     }
     if (!enabled_ || !isVisible() || !tracked_.expired()) return false;
-    MenuItemImage* item = itemAt(touch.location());
+    MenuItem* item = itemAt(touch.location());
     if (!item) return false;
     item->pressed_ = true;
-    tracked_ = std::static_pointer_cast<MenuItemImage>(item->shared_from_this());
+    tracked_ = std::static_pointer_cast<MenuItem>(item->shared_from_this());
     trackedTouch_ = touch.id();
     return true;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
     if (touch.id() != trackedTouch_) return;
-    if (const Ptr<MenuItemImage> item = tracked_.lock()) item->pressed_ = hits(*item, convertToNodeSpace(touch.location()));
+    if (const Ptr<MenuItem> item = tracked_.lock()) item->pressed_ = hits(*item, sceneToNode(touch.location()));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
     if (touch.id() != trackedTouch_) return;
-    const Ptr<MenuItemImage> item = tracked_.lock();
+    const Ptr<MenuItem> item = tracked_.lock();
     tracked_.reset();
     trackedTouch_ = -1;
     if (!item) return;
     item->pressed_ = false;
     // Last: the callback may take the menu, or the whole scene, away.
-    if (item->parent() == this && hits(*item, convertToNodeSpace(touch.location()))) item->activate();
+    if (item->parent() == this && hits(*item, sceneToNode(touch.location()))) item->activate();
 }
 
 }  // namespace engine

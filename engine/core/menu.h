@@ -15,15 +15,15 @@
 
 namespace engine {
 
-class MenuItemImage : public Node {
+class MenuItem : public Node {
 public:
     using Callback = std::function<void(Node* sender)>;
 
-    static Ptr<MenuItemImage> create(const std::string& normalFile, const std::string& pressedFile,
+    static Ptr<MenuItem> create(const std::string& normalFile, const std::string& pressedFile,
                                      Callback callback);
     // A member function of the object that owns the menu.
     template <class T>
-    static Ptr<MenuItemImage> create(const std::string& normalFile, const std::string& pressedFile,
+    static Ptr<MenuItem> create(const std::string& normalFile, const std::string& pressedFile,
                                      T* target, void (T::*fn)(Node*)) {
         return create(normalFile, pressedFile, [target, fn](Node* sender) { (target->*fn)(sender); });
     }
@@ -53,8 +53,8 @@ private:
 class Menu : public Node {
 public:
     // Placed at the centre of the visible area, with its own touch listener.
-    static Ptr<Menu> create(std::initializer_list<Ptr<MenuItemImage>> items);
-    void addItem(Ptr<MenuItemImage> item);
+    static Ptr<Menu> create(std::initializer_list<Ptr<MenuItem>> items);
+    void addItem(Ptr<MenuItem> item);
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
@@ -62,10 +62,10 @@ private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
-    MenuItemImage* itemAt(Vec2 scenePoint) const;
+    MenuItem* itemAt(Vec2 scenePoint) const;
 
     bool enabled_ = true;
-    std::weak_ptr<MenuItemImage> tracked_;
+    std::weak_ptr<MenuItem> tracked_;
     int trackedTouch_ = -1;
 };
 

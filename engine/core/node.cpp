@@ -85,7 +85,7 @@ Scene* Node::scene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
-void Node::setLocalZOrder(int z) {
+void Node::setZOrder(int z) {
     if (z == z_) return;
     z_ = z;
     if (parent_) parent_->childrenDirty_ = true;
@@ -110,18 +110,18 @@ Rect Node::boundingBox() const {
     return {origin, {width, height}};
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 scenePoint) const {
-    const Vec2 outer = parent_ ? parent_->convertToNodeSpace(scenePoint) : scenePoint;
+Vec2 Node::sceneToNode(Vec2 scenePoint) const {
+    const Vec2 outer = parent_ ? parent_->sceneToNode(scenePoint) : scenePoint;
     const Size size = contentSize();
     return {toLocal(outer.x, position_.x, scaleX_, anchor_.x * size.width),
             toLocal(outer.y, position_.y, scaleY_, anchor_.y * size.height)};
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+Vec2 Node::nodeToScene(Vec2 nodePoint) const {
     const Size size = contentSize();
     const Vec2 outer{toParent(nodePoint.x, position_.x, scaleX_, anchor_.x * size.width),
                      toParent(nodePoint.y, position_.y, scaleY_, anchor_.y * size.height)};
-    return parent_ ? parent_->convertToWorldSpace(outer) : outer;
+    return parent_ ? parent_->nodeToScene(outer) : outer;
 }
 
 // --- actions ---------------------------------------------------------------

@@ -60,8 +60,8 @@ public:
     // Fractions of the content size; (0.5, 0.5) by default.
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
     Vec2 anchorPoint() const { return anchor_; }
-    void setLocalZOrder(int z);
-    int localZOrder() const { return z_; }
+    void setZOrder(int z);
+    int zOrder() const { return z_; }
     void setOpacity(int opacity);  // clamped to 0-255
     int opacity() const { return opacity_; }
     void setVisible(bool v) { visible_ = v; }
@@ -76,8 +76,8 @@ public:
     Rect boundingBox() const;
 
     // Point conversion between the scene and this node's own space.
-    Vec2 convertToNodeSpace(Vec2 scenePoint) const;
-    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    Vec2 sceneToNode(Vec2 scenePoint) const;
+    Vec2 nodeToScene(Vec2 nodePoint) const;
 
     // Name for dumps and debugging: the field that holds the node.
     void setName(std::string name) { name_ = std::move(name); }

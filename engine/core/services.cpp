@@ -8,10 +8,10 @@ namespace {
 // Until a backend installs its own: no sound at all.
 class SilentAudio : public Audio {
 public:
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void setBackgroundMusicVolume(float) override {}
-    void pauseBackgroundMusic() override {}
-    void resumeBackgroundMusic() override {}
+    void playMusic(const std::string&, bool) override {}
+    void setMusicVolume(float) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
     void playEffect(const std::string&, bool, float, float, float) override {}
     void setEffectsVolume(float) override {}
     void pauseAllEffects() override {}

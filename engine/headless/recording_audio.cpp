@@ -10,26 +10,26 @@ AudioCall& RecordingAudio::record(const char* call) {
     return entry;
 }
 
-void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+void RecordingAudio::playMusic(const std::string& file, bool loop) {
     AudioCall& call = record("music");
     call.file = file;
     call.loop = loop;
-    if (playback_) playback_->playBackgroundMusic(file, loop);
+    if (playback_) playback_->playMusic(file, loop);
 }
 
-void RecordingAudio::setBackgroundMusicVolume(float volume) {
+void RecordingAudio::setMusicVolume(float volume) {
     record("music_volume").volume = volume;
-    if (playback_) playback_->setBackgroundMusicVolume(volume);
+    if (playback_) playback_->setMusicVolume(volume);
 }
 
-void RecordingAudio::pauseBackgroundMusic() {
+void RecordingAudio::pauseMusic() {
     record("pause_music");
-    if (playback_) playback_->pauseBackgroundMusic();
+    if (playback_) playback_->pauseMusic();
 }
 
-void RecordingAudio::resumeBackgroundMusic() {
+void RecordingAudio::resumeMusic() {
     record("resume_music");
-    if (playback_) playback_->resumeBackgroundMusic();
+    if (playback_) playback_->resumeMusic();
 }
 
 void RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {

@@ -33,10 +33,10 @@ public:
     // Null `playback` plays nothing.
     explicit RecordingAudio(std::unique_ptr<Audio> playback = nullptr);
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
-    void setBackgroundMusicVolume(float volume) override;
-    void pauseBackgroundMusic() override;
-    void resumeBackgroundMusic() override;
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void setEffectsVolume(float volume) override;
     void pauseAllEffects() override;

@@ -87,7 +87,7 @@ void writeNode(JsonWriter& json, const Node& node, const NodeNamer& names) {
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         json.key("image").string(sprite->file());
-    } else if (const auto* item = dynamic_cast<const MenuItemImage*>(&node)) {
+    } else if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
         json.key("image").string(item->normalImage());
         json.key("enabled").boolean(item->isEnabled());
     } else if (const auto* menu = dynamic_cast<const Menu*>(&node)) {
@@ -109,7 +109,7 @@ void writeNode(JsonWriter& json, const Node& node, const NodeNamer& names) {
     json.key("rotation").number(node.rotation());
     json.key("opacity").integer(node.opacity());
     json.key("visible").boolean(node.isVisible());
-    json.key("z").integer(node.localZOrder());
+    json.key("z").integer(node.zOrder());
     const Size size = node.contentSize();
     json.key("w").number(size.width);
     json.key("h").number(size.height);

@@ -106,7 +106,7 @@ void runLoop(WindowView& view, Application& app, int frameLimit) {
         // per pass however many steps ran.
         const Uint64 now = SDL_GetPerformanceCounter();
         const int steps = stepsToRun(static_cast<double>(now - last) / frequency, accumulator,
-                                     director.animationInterval(), kMaxStepsPerPass);
+                                     director.frameInterval(), kMaxStepsPerPass);
         last = now;
         bool ran = false;
         for (int i = 0; i < steps; ++i) ran = director.runFrame() || ran;

@@ -73,20 +73,20 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     return c;
 }
 
-void MixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
+void MixerAudio::playMusic(const std::string& file, bool loop) {
     if (!open_) return;
     if (Mix_Music* m = music(file)) Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
-void MixerAudio::setBackgroundMusicVolume(float volume) {
+void MixerAudio::setMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
-void MixerAudio::pauseBackgroundMusic() {
+void MixerAudio::pauseMusic() {
     if (open_) Mix_PauseMusic();
 }
 
-void MixerAudio::resumeBackgroundMusic() {
+void MixerAudio::resumeMusic() {
     if (open_) Mix_ResumeMusic();
 }
 

@@ -23,10 +23,10 @@ public:
     // False when there is no device and every call is silent.
     bool isOpen() const { return open_; }
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
-    void setBackgroundMusicVolume(float volume) override;
-    void pauseBackgroundMusic() override;
-    void resumeBackgroundMusic() override;
+    void playMusic(const std::string& file, bool loop) override;
+    void setMusicVolume(float volume) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     // SDL_mixer has no pitch control: every pitch plays at the file's own.
     void playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void setEffectsVolume(float volume) override;

@@ -101,7 +101,7 @@ void SceneRenderer::drawNode(const Node& node, const Affine& parent) {
     // Children below z 0 are drawn behind their parent.
     const auto& children = node.children();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->localZOrder() < 0; ++child) drawNode(**child, world);
+    for (; child != children.end() && (*child)->zOrder() < 0; ++child) drawNode(**child, world);
 
     const int opacity = node.opacity();
     if (opacity > 0) {
@@ -109,7 +109,7 @@ void SceneRenderer::drawNode(const Node& node, const Affine& parent) {
             const Picture& picture = sprite->picture();
             if (SDL_Texture* texture = pictureTexture(picture))
                 drawTexture(texture, picture.width, picture.height, content, world, opacity);
-        } else if (const auto* item = dynamic_cast<const MenuItemImage*>(&node)) {
+        } else if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
             const Picture& picture = item->shownPicture();
             if (SDL_Texture* texture = pictureTexture(picture))
                 drawTexture(texture, picture.width, picture.height, content, world, opacity);

@@ -40,11 +40,11 @@ TEST(Launch, SurfaceAttributesAre8888WithDepth24AndStencil8) {
 
 TEST(Launch, SetsUpTheDirectorAndRunsTheTitle) {
     App app;
-    engine::Director::get().setDisplayStats(true);
+    engine::Director::get().setShowStats(true);
     ASSERT_TRUE(app.driver.launch());
     const engine::Director& director = engine::Director::get();
-    EXPECT_FALSE(director.displayStats());
-    EXPECT_EQ(director.animationInterval(), 0.016666668f);
+    EXPECT_FALSE(director.showStats());
+    EXPECT_EQ(director.frameInterval(), 0.016666668f);
     EXPECT_EQ(director.view()->designResolution(), (engine::Size{1024, 768}));
     EXPECT_EQ(director.visibleSize(), (engine::Size{1024, 768}));
     EXPECT_EQ(app.scene(), "HelloWorld");

@@ -22,10 +22,10 @@ TEST(Lifecycle, WithMusicOnBackgroundPausesMusicThenEffectsAndForegroundResumes)
     app.at(1);
     const std::size_t launched = app.driver.audio().calls().size();
     app.driver.background();
-    EXPECT_FALSE(engine::Director::get().isAnimating());
+    EXPECT_FALSE(engine::Director::get().isFrameLoopRunning());
     EXPECT_EQ(callsAfter(app, launched), (std::vector<std::string>{"pause_music", "pause_all"}));
     app.driver.foreground();
-    EXPECT_TRUE(engine::Director::get().isAnimating());
+    EXPECT_TRUE(engine::Director::get().isFrameLoopRunning());
     EXPECT_EQ(callsAfter(app, launched),
               (std::vector<std::string>{"pause_music", "pause_all", "resume_music", "resume_all"}));
 }
@@ -36,9 +36,9 @@ TEST(Lifecycle, WithMusicOffTheAudioIsLeftAlone) {
     app::MUSIC = 0;
     const std::size_t before = app.driver.audio().calls().size();
     app.driver.background();
-    EXPECT_FALSE(engine::Director::get().isAnimating());
+    EXPECT_FALSE(engine::Director::get().isFrameLoopRunning());
     app.driver.foreground();
-    EXPECT_TRUE(engine::Director::get().isAnimating());
+    EXPECT_TRUE(engine::Director::get().isFrameLoopRunning());
     EXPECT_TRUE(callsAfter(app, before).empty());
 }
 

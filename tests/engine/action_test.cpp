@@ -42,7 +42,7 @@ protected:
         scene_ = engine::Scene::create();
         layer_ = engine::createLayer<engine::Layer>();
         scene_->addChild(layer_);
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
         node_ = engine::Node::create();
         layer_->addChild(node_);
     }

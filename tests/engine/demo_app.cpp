@@ -36,7 +36,7 @@ bool DemoLayer::init() {
     Score_Label->setPosition(512, 700);
     addChild(Score_Label, 5);
 
-    Start_Btn = MenuItemImage::create("box.png", "box.png", this, &DemoLayer::Start_Play);
+    Start_Btn = MenuItem::create("box.png", "box.png", this, &DemoLayer::Start_Play);
     Start_Btn->setPosition(0, -100);
     addChild(Menu::create({Start_Btn}), 1);
 
@@ -96,7 +96,7 @@ void DemoLayer::onTouchMoved(const Touch& touch) { record(TouchPhase::Moved, tou
 void DemoLayer::onTouchEnded(const Touch& touch) { record(TouchPhase::Ended, touch); }
 
 void DemoLayer::record(TouchPhase phase, const Touch& touch) {
-    Touch_Pos = convertToNodeSpace(touch.location());
+    Touch_Pos = sceneToNode(touch.location());
     touches.push_back({phase, touch.id(), Touch_Pos});
 }
 
@@ -106,26 +106,26 @@ bool DemoApp::onLaunch() {
     viewAtLaunch = director.view() ? director.view()->frameSize() : Size{};
     // In the desktop window the game opens its own view.
     if (director.view() == nullptr) director.setView(View::create("Demo"));
-    director.setAnimationInterval(1.0f / 60);
+    director.setFrameInterval(1.0f / 60);
     director.view()->setDesignResolution({1024, 768}, ResolutionPolicy::FixedHeight);
-    audio().playBackgroundMusic("BG.mp3", true);
-    audio().setBackgroundMusicVolume(0.123f);
+    audio().playMusic("BG.mp3", true);
+    audio().setMusicVolume(0.123f);
     logLine("main", "launched");
-    director.runWithScene(createSceneWith<DemoLayer>());
+    director.runFirstScene(createSceneWith<DemoLayer>());
     return true;
 }
 
 void DemoApp::onEnterBackground() {
     calls.push_back("background");
-    Director::get().stopAnimation();
-    audio().pauseBackgroundMusic();
+    Director::get().stopFrameLoop();
+    audio().pauseMusic();
     audio().pauseAllEffects();
 }
 
 void DemoApp::onEnterForeground() {
     calls.push_back("foreground");
-    Director::get().startAnimation();
-    audio().resumeBackgroundMusic();
+    Director::get().startFrameLoop();
+    audio().resumeMusic();
     audio().resumeAllEffects();
 }
 

@@ -46,7 +46,7 @@ public:
     engine::Ptr<engine::Sprite> Box_Sprite;
     engine::Ptr<engine::Sprite> Tile_Sprite[3];
     engine::Ptr<engine::Label> Score_Label;
-    engine::Ptr<engine::MenuItemImage> Start_Btn;
+    engine::Ptr<engine::MenuItem> Start_Btn;
     std::vector<TouchRecord> touches;
 
 private:

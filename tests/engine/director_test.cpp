@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         first_ = engine::createSceneWith<DemoLayer>();
-        Director::get().runWithScene(first_);
+        Director::get().runFirstScene(first_);
     }
 
     engine::Ptr<engine::Scene> first_;
@@ -197,7 +197,7 @@ TEST_F(DirectorTest, TheRendererDrawsEveryFrameWithTheFadeShare) {
     for (const auto& call : renderer.calls) EXPECT_EQ(call.scene, second.get());
     EXPECT_EQ(renderer.calls[2].outgoing, nullptr);
     EXPECT_EQ(renderer.calls[3].outgoing, nullptr);
-    Director::get().stopAnimation();
+    Director::get().stopFrameLoop();
     runFrames(2);
     EXPECT_EQ(renderer.calls.size(), 4u);
 }
@@ -224,7 +224,7 @@ TEST_F(DirectorTest, ResetLeavesACleanEngine) {
 TEST_F(DirectorTest, TimeAdvancesOneIntervalPerFrame) {
     runFrames(90);
     EXPECT_NEAR(Director::get().time(), 1.5, 1e-6);
-    EXPECT_FLOAT_EQ(Director::get().animationInterval(), 1.0f / 60);
+    EXPECT_FLOAT_EQ(Director::get().frameInterval(), 1.0f / 60);
 }
 
 }  // namespace

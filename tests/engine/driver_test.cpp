@@ -107,7 +107,7 @@ TEST_F(DriverTest, TapIsDownOneFrameThenUp) {
 TEST_F(DriverTest, BackgroundAndForegroundReachTheApp) {
     driver_.launch();
     driver_.background();
-    EXPECT_FALSE(engine::Director::get().isAnimating());
+    EXPECT_FALSE(engine::Director::get().isFrameLoopRunning());
     const std::uint64_t frames = engine::Director::get().frameCount();
     driver_.wait(1);
     EXPECT_EQ(engine::Director::get().frameCount(), frames) << "the app stopped its loop";

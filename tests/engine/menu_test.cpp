@@ -15,7 +15,7 @@ namespace {
 
 using core_test::CoreTest;
 using engine::Director;
-using engine::MenuItemImage;
+using engine::MenuItem;
 using engine::Vec2;
 
 // A layer whose own listener claims every touch and counts them, with a
@@ -26,13 +26,13 @@ public:
     int layerUps = 0;
     std::vector<engine::Node*> clicked;
     engine::Ptr<engine::Menu> menu;
-    engine::Ptr<MenuItemImage> play;
-    engine::Ptr<MenuItemImage> quit;
+    engine::Ptr<MenuItem> play;
+    engine::Ptr<MenuItem> quit;
 
     bool init() override {
         if (!Layer::init()) return false;
-        play = MenuItemImage::create("btn.png", "big.png", this, &MenuLayer::click);
-        quit = MenuItemImage::create("btn.png", "btn.png", this, &MenuLayer::click);
+        play = MenuItem::create("btn.png", "big.png", this, &MenuLayer::click);
+        quit = MenuItem::create("btn.png", "btn.png", this, &MenuLayer::click);
         quit->setPosition(200, 0);
         menu = engine::Menu::create({play, quit});
         addChild(menu, 10);
@@ -54,7 +54,7 @@ protected:
         CoreTest::SetUp();
         scene_ = engine::createSceneWith<MenuLayer>();
         layer_ = static_cast<MenuLayer*>(scene_->layer());
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
     }
 
     engine::Ptr<engine::Scene> scene_;
@@ -201,7 +201,7 @@ TEST_F(MenuTest, AScaledItemIsHitWithinItsScaledBox) {
 
 TEST_F(MenuTest, ACallbackMayReplaceTheScene) {
     auto next = engine::createSceneWith<MenuLayer>();
-    auto item = MenuItemImage::create("btn.png", "btn.png", [&next](engine::Node*) {
+    auto item = MenuItem::create("btn.png", "btn.png", [&next](engine::Node*) {
         Director::get().replaceScene(next, 0);
     });
     item->setPosition(0, -200);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         scene_ = engine::Scene::create();
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
     }
     engine::Ptr<engine::Scene> scene_;
 };
@@ -109,7 +109,7 @@ TEST_F(NodeTest, ChildrenDrawByZThenInTheOrderAdded) {
         return order;
     };
     EXPECT_EQ(names(), "dacfbe");
-    made[2]->setLocalZOrder(5);  // c joins b and e, between them by the order added
+    made[2]->setZOrder(5);  // c joins b and e, between them by the order added
     EXPECT_EQ(names(), "dafbce");
     made[1]->removeFromParent();
     parent->addChild(made[1], 5);  // added again: now the last of z 5
@@ -125,18 +125,18 @@ TEST_F(NodeTest, PointsConvertThroughTheParentsTransforms) {
     parent->addChild(child);
     // The child's own (0, 0) is its bottom-left corner, 50 x 25 left of and
     // below its position in the parent, whose bottom left is at (100, 170).
-    const Vec2 world = child->convertToWorldSpace({0, 0});
+    const Vec2 world = child->nodeToScene({0, 0});
     EXPECT_FLOAT_EQ(world.x, 100 + 2 * (10 - 50));
     EXPECT_FLOAT_EQ(world.y, 170 + 0.5f * (20 - 25));
-    const Vec2 back = child->convertToNodeSpace(world);
+    const Vec2 back = child->sceneToNode(world);
     EXPECT_NEAR(back.x, 0, 1e-4);
     EXPECT_NEAR(back.y, 0, 1e-4);
-    const Vec2 inParent = parent->convertToNodeSpace({300, 200});
+    const Vec2 inParent = parent->sceneToNode({300, 200});
     EXPECT_FLOAT_EQ(inParent.x, 100);
     EXPECT_FLOAT_EQ(inParent.y, 60);
     // A plain layer at the origin keeps scene coordinates.
     auto layer = engine::createLayer<engine::Layer>();
-    EXPECT_EQ(layer->convertToNodeSpace({123, 456}), (Vec2{123, 456}));
+    EXPECT_EQ(layer->sceneToNode({123, 456}), (Vec2{123, 456}));
 }
 
 TEST_F(NodeTest, OpacityIsClampedTo0To255) {
@@ -178,7 +178,7 @@ TEST_F(NodeTest, AddingANodeWithAParentMovesIt) {
     EXPECT_TRUE(first->children().empty());
     ASSERT_EQ(second->children().size(), 1u);
     EXPECT_EQ(child->parent(), second.get());
-    EXPECT_EQ(child->localZOrder(), 3);
+    EXPECT_EQ(child->zOrder(), 3);
 }
 
 TEST_F(NodeTest, ANodeCannotBeAddedIntoItsOwnSubtree) {

@@ -60,7 +60,7 @@ protected:
         scene_ = engine::Scene::create();
         layer_ = engine::createLayer<TimerLayer>();
         scene_->addChild(layer_);
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
     }
 
     engine::Ptr<engine::Scene> scene_;
@@ -242,11 +242,11 @@ TEST_F(SchedulerTest, TimersOfANodeNotYetInASceneWaitUntilItRuns) {
 
 TEST_F(SchedulerTest, AStoppedLoopRunsNoFramesAndNoTimers) {
     layer_->schedule(&TimerLayer::stepA, 0);
-    Director::get().stopAnimation();
+    Director::get().stopFrameLoop();
     EXPECT_FALSE(Director::get().runFrame());
     EXPECT_EQ(frame(), 0u);
     EXPECT_TRUE(layer_->firings.empty());
-    Director::get().startAnimation();
+    Director::get().startFrameLoop();
     EXPECT_TRUE(Director::get().runFrame());
     EXPECT_EQ(layer_->framesOf("A"), std::vector<std::uint64_t>{1});
 }

@@ -70,10 +70,10 @@ TEST_F(SdlAudioTest, WithoutADeviceItWarnsOnceAndStaysSilent) {
     EXPECT_FALSE(audio.isOpen());
     EXPECT_EQ(logLinesWith("no audio device"), 1);
 
-    audio.playBackgroundMusic("click.wav", true);
-    audio.setBackgroundMusicVolume(0.5f);
-    audio.pauseBackgroundMusic();
-    audio.resumeBackgroundMusic();
+    audio.playMusic("click.wav", true);
+    audio.setMusicVolume(0.5f);
+    audio.pauseMusic();
+    audio.resumeMusic();
     for (int i = 0; i < 3; ++i) audio.playEffect("click.wav", false, 1, 0, 1);
     audio.setEffectsVolume(2);
     audio.pauseAllEffects();
@@ -90,8 +90,8 @@ TEST_F(SdlAudioTest, EachSoundFileIsDecodedOnce) {
     MixerAudio audio;
     ASSERT_TRUE(audio.isOpen()) << log().front();
     for (int i = 0; i < 4; ++i) audio.playEffect("click.wav", false, 1, 0, 1);
-    audio.playBackgroundMusic("tune.wav", true);
-    audio.playBackgroundMusic("tune.wav", true);
+    audio.playMusic("tune.wav", true);
+    audio.playMusic("tune.wav", true);
     EXPECT_EQ(engine::content().decodeCounts().at("click.wav"), 1);
     EXPECT_EQ(engine::content().decodeCounts().at("tune.wav"), 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
@@ -107,7 +107,7 @@ TEST_F(SdlAudioTest, ABrokenOrMissingSoundIsLoggedOnceAndSkipped) {
     for (int i = 0; i < 3; ++i) {
         audio.playEffect("broken.wav", false, 1, 0, 1);
         audio.playEffect("absent.mp3", false, 1, 0, 1);
-        audio.playBackgroundMusic("broken.wav", true);
+        audio.playMusic("broken.wav", true);
     }
     EXPECT_EQ(logLinesWith("broken.wav"), 2);  // once as an effect, once as music
     EXPECT_EQ(logLinesWith("absent.mp3"), 1);
@@ -127,7 +127,7 @@ TEST_F(SdlAudioTest, VolumesMapToTheMixersRange) {
         audio.setEffectsVolume(c.volume);
         EXPECT_EQ(Mix_Volume(0, -1), c.mixer) << c.volume;
         EXPECT_EQ(Mix_Volume(31, -1), c.mixer) << c.volume;
-        audio.setBackgroundMusicVolume(c.volume);
+        audio.setMusicVolume(c.volume);
         EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << c.volume;
     }
 }
@@ -137,17 +137,17 @@ TEST_F(SdlAudioTest, PauseAndResumeReachMusicAndEveryEffect) {
     writeBytes("loop.wav", wavTone(22050));
     MixerAudio audio;
     ASSERT_TRUE(audio.isOpen());
-    audio.playBackgroundMusic("loop.wav", true);
+    audio.playMusic("loop.wav", true);
     audio.playEffect("loop.wav", true, 1, 0, 1);
     audio.playEffect("loop.wav", true, 1, -0.5f, 0.5f);
     ASSERT_EQ(Mix_Playing(-1), 2);
 
-    audio.pauseBackgroundMusic();
+    audio.pauseMusic();
     audio.pauseAllEffects();
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(Mix_Paused(-1), 2);
 
-    audio.resumeBackgroundMusic();
+    audio.resumeMusic();
     audio.resumeAllEffects();
     EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_EQ(Mix_Paused(-1), 0);

@@ -77,7 +77,7 @@ public:
         };
         closer->setTouchListener(listener);
         scene->addChild(closer);
-        director.runWithScene(scene);
+        director.runFirstScene(scene);
         closer->scheduleOnce(&Closer::close, 0.25f);
         // Resized by the player: the view follows, for scenes built later.
         SDL_SetWindowSize(view->window(), 1000, 500);
@@ -167,7 +167,7 @@ public:
         auto counter = std::make_shared<FrameCounter>(frames);
         scene->addChild(counter);
         counter->scheduleUpdate();
-        director.runWithScene(scene);
+        director.runFirstScene(scene);
         return true;
     }
     void onEnterBackground() override {}

@@ -46,7 +46,7 @@ protected:
         };
         catcher->setTouchListener(listener);
         scene->addChild(catcher);
-        Director::get().runWithScene(scene);
+        Director::get().runFirstScene(scene);
     }
 
     // The events as a window of half the pixel size sends them (high DPI).

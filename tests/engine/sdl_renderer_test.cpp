@@ -41,7 +41,7 @@ protected:
         writePicture("white.png", 40, 40, kWhite);
         writePicture("red_blue.png", 40, 20, kRed, kBlue);
         scene_ = engine::Scene::create();
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
     }
 
     Ptr<Sprite> add(const std::string& file, Vec2 at, Node* parent = nullptr, int z = 0) {
@@ -185,14 +185,14 @@ TEST_F(SdlRendererTest, DrawingFollowsTheNodesWorldTransform) {
     auto inner = add("red.png", {60, 10}, outer.get());
     inner->setAnchorPoint({0, 1});
     inner->setScale(0.5f, 0.25f);
-    inner->setLocalZOrder(1);
-    const Vec2 low = inner->convertToWorldSpace({1, 1});
-    const Vec2 high = inner->convertToWorldSpace({39, 39});
+    inner->setZOrder(1);
+    const Vec2 low = inner->nodeToScene({1, 1});
+    const Vec2 high = inner->nodeToScene({39, 39});
     const auto image = shoot();
     EXPECT_EQ(at(*image, low), kRed) << low.x << "," << low.y;
     EXPECT_EQ(at(*image, high), kRed) << high.x << "," << high.y;
-    EXPECT_NE(at(*image, inner->convertToWorldSpace({-3, 20})), kRed);
-    EXPECT_NE(at(*image, inner->convertToWorldSpace({43, 20})), kRed);
+    EXPECT_NE(at(*image, inner->nodeToScene({-3, 20})), kRed);
+    EXPECT_NE(at(*image, inner->nodeToScene({43, 20})), kRed);
 }
 
 TEST_F(SdlRendererTest, ANegativeScaleMirrors) {
@@ -237,7 +237,7 @@ TEST_F(SdlRendererTest, ScenePointsMapThroughTheView) {
 }
 
 TEST_F(SdlRendererTest, MenuItemsShowThePressedPictureWhileHeld) {
-    auto menu = engine::Menu::create({engine::MenuItemImage::create("green.png", "blue.png", [](Node*) {})});
+    auto menu = engine::Menu::create({engine::MenuItem::create("green.png", "blue.png", [](Node*) {})});
     scene_->addChild(menu);
     const Vec2 centre{512, 384};
     EXPECT_EQ(at(*shoot(), centre), kGreen);

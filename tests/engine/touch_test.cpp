@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         scene_ = engine::Scene::create();
-        Director::get().runWithScene(scene_);
+        Director::get().runFirstScene(scene_);
     }
 
     engine::Ptr<Listening> make(const std::string& name, engine::Node& parent, int z = 0, bool swallows = false,

@@ -111,7 +111,7 @@ TEST_F(Drawer, TheMusicSwitchTurnsSoundOffAndOnAndNewLevelsFollowIt) {
     EXPECT_EQ(calls(session.Audio_Since(sounds)),
               (std::vector<std::string>{"effect Popup_Button.mp3", "pause_music", "effects_volume 0.000000"}));
     EXPECT_EQ(app::MUSIC, 0);
-    const auto& music = dynamic_cast<const engine::MenuItemImage&>(node("Drawer_Music_Btn"));
+    const auto& music = dynamic_cast<const engine::MenuItem&>(node("Drawer_Music_Btn"));
     EXPECT_EQ(music.normalImage(), "music_off.png");
     EXPECT_EQ(music.pressedImage(), "music_on.png");
 
@@ -134,7 +134,7 @@ TEST_F(Drawer, TheMusicSwitchTurnsSoundOffAndOnAndNewLevelsFollowIt) {
     Click("Drawer_Restart_Btn");
     session.wait(0.6);
     EXPECT_EQ(calls(session.Audio_Since(sounds)), (std::vector<std::string>{"pause_music", "effects_volume 0.000000"}));
-    EXPECT_EQ(dynamic_cast<const engine::MenuItemImage&>(node("Drawer_Music_Btn")).normalImage(), "music_off.png");
+    EXPECT_EQ(dynamic_cast<const engine::MenuItem&>(node("Drawer_Music_Btn")).normalImage(), "music_off.png");
     EXPECT_EQ(app::MUSIC, 0);
 }
 

@@ -132,7 +132,7 @@ TEST_P(Level_Layout, EnteredFromTheLevelSelectShowsTheFrameTable) {
     // Each menu item is one picture, normal and pressed.
     for (const char* name : {"Setting_Btn", "Drawer_Home_Btn", "Drawer_Music_Btn", "Drawer_Restart_Btn",
                              "Drawer_Pause_Btn", "Complete_Home_Btn", "Complete_Restart_Btn"}) {
-        const auto& item = dynamic_cast<const engine::MenuItemImage&>(*fields.node(name));
+        const auto& item = dynamic_cast<const engine::MenuItem&>(*fields.node(name));
         EXPECT_EQ(item.pressedImage(), item.normalImage()) << name;
     }
 }

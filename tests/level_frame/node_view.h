@@ -13,7 +13,7 @@ namespace level_frame_tests {
 inline std::string pictureOf(const engine::Node& node) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) return sprite->file();
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->string();
-    if (const auto* item = dynamic_cast<const engine::MenuItemImage*>(&node)) return item->normalImage();
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return item->normalImage();
     return {};
 }
 
@@ -21,11 +21,11 @@ inline std::string pictureOf(const engine::Node& node) {
 inline int zInLayer(const engine::Node& node, const engine::Node& layer) {
     const engine::Node* child = &node;
     while (child->parent() != nullptr && child->parent() != &layer) child = child->parent();
-    return child->localZOrder();
+    return child->zOrder();
 }
 
 inline bool isEnabled(const engine::Node& node) {
-    const auto* item = dynamic_cast<const engine::MenuItemImage*>(&node);
+    const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
     return item != nullptr && item->isEnabled();
 }
 

@@ -37,7 +37,7 @@ protected:
         std::vector<const engine::Sprite*> rewards;
         for (const auto& child : game->children()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
-            if (sprite && sprite->localZOrder() == 10 && sprite->file() == "plus_ten.png") rewards.push_back(sprite);
+            if (sprite && sprite->zOrder() == 10 && sprite->file() == "plus_ten.png") rewards.push_back(sprite);
         }
         return rewards;
     }

@@ -167,8 +167,8 @@ std::vector<Event> EventGenerator::inLevel(const engine::Layer& layer, const Lay
     const auto nodes = namedNodes(layer);
     const bool timeUp = state.timeLeft.value_or(60) == 0;
     if (timeUp) {
-        const auto* home = dynamic_cast<const engine::MenuItemImage*>(named(nodes, "Complete_Home_Btn"));
-        const auto* restart = dynamic_cast<const engine::MenuItemImage*>(named(nodes, "Complete_Restart_Btn"));
+        const auto* home = dynamic_cast<const engine::MenuItem*>(named(nodes, "Complete_Home_Btn"));
+        const auto* restart = dynamic_cast<const engine::MenuItem*>(named(nodes, "Complete_Restart_Btn"));
         if (home && restart && home->isEnabled() && restart->isEnabled() && home->scaleX() > 0.5f) {
             if (resultsSeen_ == kNever) resultsSeen_ = now + rng_.between(0.0f, 3.0f);
             if (now >= resultsSeen_) {

@@ -109,7 +109,7 @@ void collectTargets(const Node& parent, const engine::Rect& visible, std::vector
                             box.maxY() >= visible.minY() && box.minY() <= visible.maxY();
         const float area = box.size.width * box.size.height;
         if (!inside || area > visible.size.width * visible.size.height / 4) continue;
-        const auto* item = dynamic_cast<const engine::MenuItemImage*>(child.get());
+        const auto* item = dynamic_cast<const engine::MenuItem*>(child.get());
         const bool shown = child->isVisible() && child->opacity() > 0 && (!item || item->isEnabled());
         out.push_back({box, shown});
     }
@@ -147,8 +147,8 @@ engine::Rect sceneBox(const Node& node) {
     const engine::Rect box = node.boundingBox();
     const Node* parent = node.parent();
     if (!parent) return box;
-    const Vec2 a = parent->convertToWorldSpace(box.origin);
-    const Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+    const Vec2 a = parent->nodeToScene(box.origin);
+    const Vec2 b = parent->nodeToScene({box.maxX(), box.maxY()});
     const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
     return {low, {std::max(a.x, b.x) - low.x, std::max(a.y, b.y) - low.y}};
 }

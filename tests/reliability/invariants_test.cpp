@@ -32,7 +32,7 @@ public:
 class StandInApp : public engine::Application {
 public:
     bool onLaunch() override {
-        engine::Director::get().runWithScene(engine::createSceneWith<StandInLevel>());
+        engine::Director::get().runFirstScene(engine::createSceneWith<StandInLevel>());
         return true;
     }
     void onEnterBackground() override {}

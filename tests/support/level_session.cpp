@@ -87,7 +87,7 @@ engine::Vec2 Level_Session::Design(float x, float y) const {
 
 engine::Vec2 Level_Session::Middle_Of(const engine::Node& node) {
     const engine::Size size = node.contentSize();
-    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    return node.nodeToScene({size.width / 2, size.height / 2});
 }
 
 int Level_Session::Int(const std::string& field) { return static_cast<int>(State()[field].number()); }
