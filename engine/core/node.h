@@ -86,7 +86,9 @@ public:
     int tag() const { return tag_; }
 
     // --- actions ----------------------------------------------------------
-    // Starts at once (start values taken now) and steps from the next frame.
+    // Starts at once (start values taken now). Its first step comes in the
+    // next action phase: this frame's when asked from a touch handler, the
+    // next frame's when asked while actions or timers run.
     void runAction(Ptr<Action> action);
     void stopAllActions();
     std::size_t runningActionCount() const;
