@@ -9,9 +9,8 @@
 
 namespace games {
 
-using level_frame::Fraction_Of;
 using level_frame::Rand_Range;
-using level_frame::Rand_Range_C;
+using level_frame::Rand_Spot;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -97,14 +96,7 @@ void Level_Screen_8::Show_Symbol_1(float) {
         circle->setScale(0);
         addChild(circle, 5);
         Circle_Sprite[k] = circle;
-        // x first, then y: the order of the draws fixes the places.
-        const Box& box = Circle_Box[k];
-        const int x = Rand_Range_C(Fraction_Of(box.X_From, Visible_Size.width),
-                                   Fraction_Of(box.X_Below, Visible_Size.width));
-        const int y = Rand_Range_C(Fraction_Of(box.Y_From, Visible_Size.height),
-                                   Fraction_Of(box.Y_Below, Visible_Size.height));
-        // Layer units, not design units: the place is a fraction of what is seen.
-        place[k] = {static_cast<float>(x), static_cast<float>(y)};
+        place[k] = Rand_Spot(Circle_Box[k], Visible_Size);
     }
     const int v = Rand_Range(1, kArrangements + 1);
     for (int p = 1; p <= kPlaces; ++p) Circle_Sprite[Circle_Arrangement[v][p]]->setPosition(place[p]);

@@ -10,6 +10,7 @@
 
 #include "engine/core/sprite.h"
 #include "level_frame/level_frame.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
 
@@ -29,13 +30,8 @@ public:
     static constexpr int kPlaces = 3;
     static constexpr int kArrangements = 3;
 
-    // The box in which place p (1 to 3) is drawn: fractions of the visible
-    // width and height, each bound truncated to whole units; from included,
-    // below not.
-    struct Box {
-        float X_From, X_Below, Y_From, Y_Below;
-    };
-    static constexpr Box Circle_Box[kPlaces + 1] = {
+    // The box in which place p (1 to 3) is drawn.
+    static constexpr level_frame::Spot_Box Circle_Box[kPlaces + 1] = {
         {},
         {0.3f, 0.4f, 0.5f, 0.65f},    // P1, upper left
         {0.6f, 0.7f, 0.5f, 0.65f},    // P2, upper right

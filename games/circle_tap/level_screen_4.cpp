@@ -7,8 +7,7 @@
 
 namespace games {
 
-using level_frame::Rand_Range_C;
-using level_frame::Fraction_Of;
+using level_frame::Rand_Spot;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -30,6 +29,8 @@ level_frame::Level_Params Parameters() {
 
 constexpr float kCircle_Interval = 1.0f;
 constexpr float kLock_Time = 0.1f;
+// Where a circle pops up: x 307..715 and y 192..498 on a 1024 x 768 view.
+constexpr level_frame::Spot_Box kCircle_Box{0.3f, 0.7f, 0.25f, 0.65f};
 }  // namespace
 
 Level_Screen_4::Level_Screen_4() : Level_Frame(Parameters()) {}
@@ -56,11 +57,7 @@ void Level_Screen_4::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
     Circle_Sprite = engine::Sprite::create("L4_circle_blue.png");
     Circle_Sprite->setScale(0);
-    // x first, then y: the order of the draws fixes the positions.
-    const int x = Rand_Range_C(Fraction_Of(0.3f, Visible_Size.width), Fraction_Of(0.7f, Visible_Size.width));
-    const int y = Rand_Range_C(Fraction_Of(0.25f, Visible_Size.height), Fraction_Of(0.65f, Visible_Size.height));
-    // Layer units, not design units: the spot is a fraction of what is seen.
-    Circle_Sprite->setPosition(static_cast<float>(x), static_cast<float>(y));
+    Circle_Sprite->setPosition(Rand_Spot(kCircle_Box, Visible_Size));
     addChild(Circle_Sprite, 5);
     // Absolute scale: the circle stays round on any screen.
     Circle_Sprite->runAction(

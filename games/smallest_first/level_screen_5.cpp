@@ -10,8 +10,7 @@
 namespace games {
 
 using level_frame::Rand_Range;
-using level_frame::Rand_Range_C;
-using level_frame::Fraction_Of;
+using level_frame::Rand_Spot;
 
 namespace {
 level_frame::Level_Params Parameters() {
@@ -73,16 +72,9 @@ void Level_Screen_5::Stop_Game() { unschedule(&Level_Screen_5::Show_Symbol_1); }
 void Level_Screen_5::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
     for (int k = 1; k <= kCircles; ++k) {
-        const Box& box = Circle_Box[k];
         auto circle = engine::Sprite::create(kBlue);
         circle->setScale(0);
-        // x first, then y: the order of the draws fixes the spots.
-        const int x = Rand_Range_C(Fraction_Of(box.X_From, Visible_Size.width),
-                                   Fraction_Of(box.X_Below, Visible_Size.width));
-        const int y = Rand_Range_C(Fraction_Of(box.Y_From, Visible_Size.height),
-                                   Fraction_Of(box.Y_Below, Visible_Size.height));
-        // Layer units, not design units: the spot is a fraction of what is seen.
-        circle->setPosition(static_cast<float>(x), static_cast<float>(y));
+        circle->setPosition(Rand_Spot(Circle_Box[k], Visible_Size));
         addChild(circle, 5);
         circle->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
         Circle_Sprite[k] = circle;

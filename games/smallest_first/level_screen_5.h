@@ -9,6 +9,7 @@
 
 #include "engine/core/sprite.h"
 #include "level_frame/level_frame.h"
+#include "level_frame/rand_range.h"
 
 namespace games {
 
@@ -25,12 +26,8 @@ public:
     // is never the smallest again, and the touch test knows it is done.
     static constexpr int Done_Number = 100;
 
-    // Where circle k's centre is drawn: fractions of the visible width and
-    // height, each bound truncated to whole pixels; from included, below not.
-    struct Box {
-        float X_From, X_Below, Y_From, Y_Below;
-    };
-    static constexpr Box Circle_Box[kCircles + 1] = {
+    // Where circle k's centre is drawn.
+    static constexpr level_frame::Spot_Box Circle_Box[kCircles + 1] = {
         {},
         {0.30f, 0.45f, 0.50f, 0.65f},  // upper left
         {0.55f, 0.70f, 0.50f, 0.65f},  // upper right
