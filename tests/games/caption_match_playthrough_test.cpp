@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/dump.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace caption_match_test {
@@ -76,15 +77,8 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     EXPECT_EQ(results["Score"].number(), 200);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
-            << "segment " << k;
-    }
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
     EXPECT_EQ(results["Round_Open"].number(), 1) << "round 22 was left open";
     EXPECT_EQ(Node(results, "Circle_Sprite[1]")["image"].string(), "L8_circle_03.png");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circle_tap_session.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace circle_tap_test {
@@ -82,15 +83,8 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
     EXPECT_EQ(results["Score"].number(), 400);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "400");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "440");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
-            << "segment " << k;
-    }
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     const std::vector<Circle> all = Circles_In(results);
     ASSERT_EQ(all.size(), 60u);
     int green = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "make_the_sum_play.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace make_the_sum_test {
@@ -73,15 +74,8 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     EXPECT_EQ(results["Score"].number(), 200);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
-            << "segment " << k;
-    }
-    EXPECT_EQ(Ints(results["Star_Earned"]), (std::vector<int>{1, 1, 1}));
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean()) << "star " << k;
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     EXPECT_EQ(results["Target_Sum"].number(), 9) << "round 13, left alone";
     EXPECT_EQ(results["store"]["LEVEL_UNLOCK_7_KEY"].number(), 1);
     EXPECT_EQ(results["LEVEL_UNLOCK_7"].number(), 1);

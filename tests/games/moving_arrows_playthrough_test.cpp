@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "moving_arrows_session.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace moving_arrows_test {
@@ -78,15 +79,8 @@ TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     EXPECT_EQ(results["Play_State"].number(), 20);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "320");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "330");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
-            << "segment " << k << ": one per 30 points";
-    }
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     EXPECT_TRUE(Arrows_In(results).empty()) << "no wave after time up";
     EXPECT_EQ(results["store"]["LEVEL_UNLOCK_4_KEY"].number(), 1);
     EXPECT_EQ(results["LEVEL_UNLOCK_4"].number(), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "same_or_different_session.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace same_or_different_test {
@@ -87,10 +88,7 @@ TEST_F(SameOrDifferentPlaythrough, BarAndStarsFollowTheScore) {
     const Value& last_answer = Dump(5);
     EXPECT_EQ(last_answer["Score"].number(), 190);
     EXPECT_EQ(Node(last_answer, "Score_Label")["text"].string(), "190");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(last_answer, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 9)
-            << "segment " << k;
-    }
+    test_support::Expect_Bar(last_answer, 9);
     Expect_Stars(last_answer, {1, 1, 1});
 }
 

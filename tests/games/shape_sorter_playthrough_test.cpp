@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shape_sorter_session.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace shape_sorter_test {
@@ -77,15 +78,8 @@ TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
     EXPECT_EQ(results["Time_Left"].number(), 0);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= 10)
-            << "segment " << k;
-    }
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     EXPECT_EQ(With_Image(results, "plus_ten.png").size(), 20u);
     EXPECT_EQ(With_Image(results, "L8_Wrong.png").size(), 5u);
     // Every dropped shape removed itself; shape 26 was let be.

@@ -9,6 +9,7 @@
 
 #include "app/ad_unit.h"
 #include "smallest_first_session.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
 namespace smallest_first_test {
@@ -86,14 +87,8 @@ TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
     EXPECT_EQ(results["Time_Left"].number(), 0);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
     EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    for (int s = 1; s <= 11; ++s) {
-        EXPECT_EQ(Node(results, "Scroll_Sprite[" + std::to_string(s) + "]")["visible"].boolean(), s <= 10)
-            << "segment " << s;
-    }
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "star " << k;
-    }
+    test_support::Expect_Bar(results, 10);
+    test_support::Expect_Three_Stars_Popped(results);
     // Round 11's circles, never tapped, stay until the scene ends.
     const std::vector<Circle> last = Circles_In(results);
     ASSERT_EQ(last.size(), 4u);

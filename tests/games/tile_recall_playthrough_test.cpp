@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 #include "tile_recall_session.h"
 
@@ -72,15 +73,8 @@ TEST(TileRecallPlaythrough, FromTheLevelSelectToTheResults) {
     EXPECT_EQ(results["Time_Left"].number(), 0);
     EXPECT_EQ(results["Score"].number(), 235);
     EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "235");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_TRUE(Node(results, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean()) << k;
-    }
-    for (int k = 1; k <= 3; ++k) {
-        SCOPED_TRACE("star " + std::to_string(k));
-        EXPECT_TRUE(Node(results, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean());
-        EXPECT_EQ(results["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), 1);
-        EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1) << "popped";
-    }
+    test_support::Expect_Bar(results, 11);
+    test_support::Expect_Three_Stars_Popped(results);
     EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
     EXPECT_EQ(results["store"]["LEVEL_UNLOCK_2_KEY"].number(), 1);
     EXPECT_EQ(results["LEVEL_UNLOCK_2"].number(), 1);
