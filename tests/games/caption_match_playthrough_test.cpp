@@ -29,14 +29,8 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 7);
-    EXPECT_EQ(Node(select, "Level_Card[8]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_8");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 8);
     EXPECT_EQ(Node(level, "Caption_Sprite[3][5]")["x"].number(), 5000);
 
     // Round 1 won with A at (368, 430) and B at (623, 409).

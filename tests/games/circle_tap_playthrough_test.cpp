@@ -44,14 +44,8 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 8u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 3);
-    EXPECT_EQ(Node(select, "Level_Card[4]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_4");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 4);
 
     // Circles 1, 2 and 4 hit, circle 3 missed.
     const Value& early = run.dumps[2];

@@ -33,14 +33,8 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 5);
-    EXPECT_EQ(Node(select, "Level_Card[6]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_6");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 6);
 
     const Value& first = run.dumps[2];
     EXPECT_EQ(first["Round_Open"].number(), 1);

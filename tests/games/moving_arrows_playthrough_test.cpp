@@ -33,14 +33,8 @@ TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 6u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 2);
-    EXPECT_EQ(Node(select, "Level_Card[3]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_3");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 3);
     EXPECT_TRUE(Arrows_In(level).empty());
 
     // Swipes 1, 2 and 4 right, 3 wrong; the start tap is the only click.

@@ -33,14 +33,8 @@ TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 6u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 6);
-    EXPECT_EQ(Node(select, "Level_Card[7]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_7");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 7);
     EXPECT_EQ(Lines(level["host"]), (Strings{"LoadingChartboost"}));
     EXPECT_EQ(Node(level, "Symbol_Desk[3]")["image"].string(), "L7_trikon_desk.png");
 

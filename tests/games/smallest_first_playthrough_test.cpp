@@ -37,14 +37,8 @@ TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.dumps.size(), 7u);
 
-    const Value& select = run.dumps[0];
-    EXPECT_EQ(select["scene"].string(), "Level_Screen");
-    EXPECT_EQ(select["Card_Index"].number(), 4);
-    EXPECT_EQ(Node(select, "Level_Card[5]")["opacity"].number(), 255) << "unlocked by the store line";
-
     const Value& level = run.dumps[1];
-    EXPECT_EQ(level["scene"].string(), "Level_Screen_5");
-    EXPECT_EQ(level["Play_State"].number(), 10);
+    test_support::Expect_Card_Opened(run.dumps[0], level, 5);
     EXPECT_EQ(level["host"].size(), 1u);
     EXPECT_EQ(level["host"][0].string(), app::adUnitId());
     EXPECT_TRUE(Circles_In(level).empty());

@@ -6,6 +6,15 @@
 
 namespace test_support {
 
+void Expect_Card_Opened(const Value& select, const Value& entered, int level) {
+    EXPECT_EQ(select["scene"].string(), "Level_Screen");
+    EXPECT_EQ(select["Card_Index"].number(), level - 1);
+    EXPECT_EQ(Node(select, "Level_Card[" + std::to_string(level) + "]")["opacity"].number(), 255)
+        << "unlocked by the store line";
+    EXPECT_EQ(entered["scene"].string(), "Level_Screen_" + std::to_string(level));
+    EXPECT_EQ(entered["Play_State"].number(), 10);
+}
+
 void Expect_Bar(const Value& dump, int shown) {
     for (int k = 1; k <= 11; ++k) {
         EXPECT_EQ(Node(dump, "Scroll_Sprite[" + std::to_string(k) + "]")["visible"].boolean(), k <= shown)
