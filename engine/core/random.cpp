@@ -47,6 +47,8 @@ void clearQueuedRandom() {
     source().head = 0;
 }
 
+void seedRandom(std::uint32_t seed) { source().generator.seed(seed); }
+
 std::size_t queuedRandomCount() { return source().queued.size() - source().head; }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 std::uint32_t random32();
 void queueRandom(std::uint32_t value);
 void clearQueuedRandom();
+// Restarts the real source from `seed`, so a run that outlasts its queued
+// draws still plays the same every time (tests that compare whole runs).
+void seedRandom(std::uint32_t seed);
 std::size_t queuedRandomCount();
 
 }  // namespace engine
