@@ -4,8 +4,8 @@
 
 #include "app/content_files.h"
 #include "engine/core/start_hook.h"
-#include "engine/headless/command_line.h"
+#include "engine/program/command_line.h"
 
 int main(int argc, char** argv) {
-    return engine::headless::runGame(argc, argv, [] { game_app_init(nullptr); }, app::contentFiles());
+    return engine::program::runGame(argc, argv, [] { game_app_init(nullptr); }, app::contentFiles());
 }

@@ -54,7 +54,7 @@ void measure(benchmark::State& state, bench::GameRun& run, const std::string& ex
         bench::fail(state, "expected " + expectedScene + " but the scene is '" + run.scene() + "'");
         return;
     }
-    engine::headless::Driver& driver = run.driver();
+    engine::driver::Driver& driver = run.driver();
     const engine::Scheduler& scheduler = engine::Director::get().scheduler();
     const Trace trace = tracing();
     int traced = 0;

@@ -11,4 +11,4 @@ include(${CMAKE_SOURCE_DIR}/cmake/ad_unit.cmake)
 target_compile_definitions(game_lib PRIVATE "GAME_AD_UNIT_ID=\"${GAME_AD_UNIT_ID}\"")
 
 add_executable(game ${CMAKE_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(game PRIVATE game_lib engine_headless engine_sdl)
+target_link_libraries(game PRIVATE game_lib engine_program)

@@ -16,7 +16,7 @@ cd "$root"
 flags=(-std=c++20 -O1 -g -Wall -Wextra -Wpedantic -I"$root"
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 clang++ "${flags[@]}" fuzz/store_fuzz.cpp engine/core/store_format.cpp engine/core/format.cpp -o "$out/store_fuzz"
-clang++ "${flags[@]}" fuzz/script_fuzz.cpp engine/headless/script.cpp engine/core/format.cpp -o "$out/script_fuzz"
+clang++ "${flags[@]}" fuzz/script_fuzz.cpp engine/driver/script.cpp engine/core/format.cpp -o "$out/script_fuzz"
 
 fuzz() {  # TARGET: its run, its log in BUILD_DIR/TARGET.log
   local target=$1 scratch=$out/$1.corpus

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/headless/script.h"
+#include "engine/driver/script.h"
 
 namespace {
 
-using engine::headless::ScriptCommand;
-using engine::headless::ScriptLine;
+using engine::driver::ScriptCommand;
+using engine::driver::ScriptLine;
 
 void require(bool holds) {
     if (!holds) std::abort();
@@ -22,12 +22,12 @@ void require(bool holds) {
 void checkLine(const ScriptLine& line) {
     switch (line.command) {
     case ScriptCommand::Screen:
-        require(line.width >= 1 && line.width <= engine::headless::kMaxScreenPixels);
-        require(line.height >= 1 && line.height <= engine::headless::kMaxScreenPixels);
+        require(line.width >= 1 && line.width <= engine::driver::kMaxScreenPixels);
+        require(line.height >= 1 && line.height <= engine::driver::kMaxScreenPixels);
         break;
     case ScriptCommand::Store: require(!line.key.empty()); break;
     case ScriptCommand::Wait:
-        require(line.frames <= static_cast<std::uint64_t>(std::llround(engine::headless::kMaxWaitSeconds * 60)));
+        require(line.frames <= static_cast<std::uint64_t>(std::llround(engine::driver::kMaxWaitSeconds * 60)));
         break;
     case ScriptCommand::Down:
     case ScriptCommand::Move:
@@ -45,7 +45,7 @@ void checkLine(const ScriptLine& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const engine::headless::Script script = engine::headless::parseScript(text);
+    const engine::driver::Script script = engine::driver::parseScript(text);
     if (!script.error.empty()) {
         require(script.lines.empty() && script.error.rfind("line ", 0) == 0);
         return 0;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The screen and the store are set before the app is launched.
         if (line.command == ScriptCommand::Screen || line.command == ScriptCommand::Store) require(!launched);
         if (line.command == ScriptCommand::Launch) require(!launched);
-        if (line.command == ScriptCommand::Launch || engine::headless::needsApp(line.command)) launched = true;
+        if (line.command == ScriptCommand::Launch || engine::driver::needsApp(line.command)) launched = true;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/core/layer.h"
 #include "engine/core/start_hook.h"
+#include "engine/sdl/offscreen_backend.h"
 
 namespace bench {
 namespace {
@@ -22,8 +23,8 @@ constexpr double kSlide = 1.05;
 constexpr double kFade = 0.6;
 constexpr int kMaxFramesToInput = 5 * 60;
 
-engine::headless::DriverOptions options(bool checkContent) {
-    engine::headless::DriverOptions o;
+engine::driver::DriverOptions options(bool checkContent) {
+    engine::driver::DriverOptions o;
     o.resourcesDir = GAME_SOURCE_DIR "/resources";
     if (checkContent) o.requiredContent = app::contentFiles();
     return o;
@@ -86,7 +87,7 @@ const Scenario& allLevelsScenario() {
     return scenario;
 }
 
-GameRun::GameRun(bool checkContent) : driver_([] { game_app_init(nullptr); }, options(checkContent)) {}
+GameRun::GameRun(bool checkContent) : driver_([] { game_app_init(nullptr); }, options(checkContent), engine::sdl::makeOffscreenBackend()) {}
 
 bool GameRun::run(std::string_view script) {
     std::ostream discard(nullptr);

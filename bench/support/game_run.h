@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 
 namespace bench {
 
@@ -27,7 +27,7 @@ public:
     // as the executable does.
     explicit GameRun(bool checkContent = true);
 
-    engine::headless::Driver& driver() { return driver_; }
+    engine::driver::Driver& driver() { return driver_; }
 
     // Script lines through the driver; dumps are made and thrown away.
     // False when the driver refused the script.
@@ -48,7 +48,7 @@ public:
     int field(std::string_view name, int fallback = -1) const;
 
 private:
-    engine::headless::Driver driver_;
+    engine::driver::Driver driver_;
 };
 
 }  // namespace bench

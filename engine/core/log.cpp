@@ -14,25 +14,30 @@ LogSink& currentSink() {
     return sink;
 }
 
-void emit(char priority, std::string_view tag, std::string_view text) {
+void emit(std::string_view tag, std::string_view text) {
     if (const LogSink& sink = currentSink()) {
         sink(tag, text);
         return;
     }
-    std::fprintf(stderr, "%c/%.*s: %.*s\n", priority, static_cast<int>(tag.size()), tag.data(),
-                 static_cast<int>(text.size()), text.data());
+    printLogLine(tag, text);
 }
 
 }  // namespace
 
-void logLine(std::string_view tag, std::string_view text) { emit('D', tag, text); }
+void printLogLine(std::string_view tag, std::string_view text) {
+    const char priority = tag == kWarningTag ? 'W' : 'D';
+    std::fprintf(stderr, "%c/%.*s: %.*s\n", priority, static_cast<int>(tag.size()), tag.data(),
+                 static_cast<int>(text.size()), text.data());
+}
+
+void logLine(std::string_view tag, std::string_view text) { emit(tag, text); }
 
 void log(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
     const std::string text = vformat(format, args);
     va_end(args);
-    emit('D', kGameLogTag, text);
+    emit(kGameLogTag, text);
 }
 
 void warn(const char* format, ...) {
@@ -40,7 +45,7 @@ void warn(const char* format, ...) {
     va_start(args, format);
     const std::string text = vformat(format, args);
     va_end(args);
-    emit('W', kWarningTag, text);
+    emit(kWarningTag, text);
 }
 
 void setLogSink(LogSink sink) { currentSink() = std::move(sink); }

@@ -18,6 +18,11 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Engine warnings (missing files, damaged store, no audio device).
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Writes one line to standard error as "<P>/<tag>: <text>", P being W under
+// kWarningTag and D under any other tag: the one form of a log line, whoever
+// prints it (the default sink, a capture that echoes, the Android library).
+void printLogLine(std::string_view tag, std::string_view text);
+
 using LogSink = std::function<void(std::string_view tag, std::string_view text)>;
 // Replaces the standard-error sink; an empty sink restores it.
 void setLogSink(LogSink sink);

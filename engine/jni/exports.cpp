@@ -1,6 +1,5 @@
-// The library's exported entry points: the VM's load entry and the native
-// methods of the engine's Java class com.example.engine.EngineLib. These are
-// the only symbols the library shows.
+// The native methods of the engine's Java class com.example.engine.EngineLib:
+// with the load entry (load_entry.cpp), the only symbols the library shows.
 //
 // No C++ exception crosses into the VM: each native turns one into a Java
 // RuntimeException. Calls out of order throw IllegalStateException.
@@ -11,9 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/start_hook.h"
 #include "engine/jni/java_string.h"
-#include "engine/jni/jni_host.h"
 #include "engine/jni/session.h"
 
 namespace {
@@ -64,18 +61,6 @@ void touch(JNIEnv* env, const char* call, engine::TouchPhase phase, jint id, jfl
 }  // namespace
 
 extern "C" {
-
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    JNIEnv* env = engine::jni::currentEnv(vm);
-    if (!env) return JNI_ERR;
-    static bool started = false;
-    if (!started) {
-        started = true;
-        engine::jni::startSession(vm);
-        game_app_init(env);
-    }
-    return JNI_VERSION_1_6;
-}
 
 JNIEXPORT void JNICALL Java_com_example_engine_EngineLib_configure(JNIEnv* env, jclass, jstring resourcesDir,
                                                                    jstring storePath) {

@@ -1,25 +1,35 @@
 #pragma once
 // The engine inside the host app: what the host's native calls drive, from
-// its one rendering thread. The services are the headless ones (no drawing,
-// audio recorded for the state dump) with the JNI host, the desktop's content
-// decoder for picture sizes, and the store file the host names.
+// its one rendering thread. The session knows the JNI host and the frame
+// loop; the parts a backend decides (the audio service, the content decoder,
+// the state dump) are chosen by the library's load entry and handed in.
 
 #include <jni.h>
 
+#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "engine/core/audio.h"
+#include "engine/core/content.h"
 #include "engine/core/touch.h"
-#include "engine/headless/log_capture.h"  // LogEntry
-#include "engine/headless/recording_audio.h"
 
 namespace engine::jni {
 
+struct SessionParts {
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<ContentLoader> loader;
+    // The state as one JSON line, for the host's dumpState.
+    std::function<std::string()> dumpState;
+    // After every frame, so that records a host never dumps stay bounded.
+    std::function<void()> afterFrame;
+};
+
 class Session {
 public:
-    // At library load, before the game's start hook: captures the log and
-    // installs the host (which keeps the VM), audio and content services.
-    explicit Session(JavaVM* vm);
+    // At library load, before the game's start hook: installs the host
+    // (which keeps the VM), the audio and the content decoder.
+    Session(JavaVM* vm, SessionParts parts);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -45,11 +55,8 @@ public:
     void resume();
 
 private:
-    void keepLog(std::string_view tag, std::string_view text);
-    void trimRecords();
-
-    headless::RecordingAudio* audio_ = nullptr;  // owned by the services
-    std::vector<headless::LogEntry> log_;        // since the last dump
+    std::function<std::string()> dumpState_;
+    std::function<void()> afterFrame_;
     std::string resourcesDir_ = "resources";
     std::string storePath_;
     bool launched_ = false;
@@ -57,7 +64,7 @@ private:
 
 // The one session of the process, made by the library-load entry (a later
 // call returns the same one).
-Session& startSession(JavaVM* vm);
+Session& startSession(JavaVM* vm, SessionParts parts);
 // Null before the library-load entry ran.
 Session* session();
 

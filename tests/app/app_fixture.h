@@ -14,7 +14,8 @@
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
 #include "engine/core/start_hook.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
 
 namespace app_test {
@@ -25,8 +26,8 @@ inline constexpr double kFrame = 1.0 / 60;
 
 inline std::string resourcesDir() { return GAME_SOURCE_DIR "/resources"; }
 
-inline engine::headless::DriverOptions appOptions(std::string storePath = {}) {
-    engine::headless::DriverOptions options;
+inline engine::driver::DriverOptions appOptions(std::string storePath = {}) {
+    engine::driver::DriverOptions options;
     options.storePath = std::move(storePath);
     options.resourcesDir = resourcesDir();
     options.requiredContent = app::contentFiles();
@@ -68,10 +69,10 @@ private:
 
 class App {
 public:
-    explicit App(engine::headless::DriverOptions options = appOptions())
-        : driver([] { game_app_init(nullptr); }, std::move(options)) {}
+    explicit App(engine::driver::DriverOptions options = appOptions())
+        : driver([] { game_app_init(nullptr); }, std::move(options), engine::sdl::makeOffscreenBackend()) {}
 
-    engine::headless::Driver driver;
+    engine::driver::Driver driver;
 
     // The state now. Sounds, host commands and log lines in a dump are those
     // since the last one, so tests read them from the recorders instead.

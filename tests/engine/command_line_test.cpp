@@ -1,4 +1,4 @@
-#include "engine/headless/command_line.h"
+#include "engine/program/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::headless::runGame;
+using engine::program::runGame;
 using engine_test::DemoResources;
 using engine_test::startDemo;
 

@@ -138,7 +138,7 @@ void startDemo() { Application::create<DemoApp>(); }
 
 DemoApp* demoApp() { return dynamic_cast<DemoApp*>(Application::instance()); }
 
-DemoLayer* demoLayer(const headless::Driver& driver) { return dynamic_cast<DemoLayer*>(driver.layer()); }
+DemoLayer* demoLayer(const driver::Driver& driver) { return dynamic_cast<DemoLayer*>(driver.layer()); }
 
 DemoResources::DemoResources() {
     SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
@@ -150,8 +150,8 @@ DemoResources::DemoResources() {
     std::filesystem::copy_file(font, file("arial.ttf"), error);
 }
 
-headless::DriverOptions DemoResources::options(std::string storePath) const {
-    headless::DriverOptions options;
+driver::DriverOptions DemoResources::options(std::string storePath) const {
+    driver::DriverOptions options;
     options.storePath = std::move(storePath);
     options.resourcesDir = dir();
     return options;

@@ -14,7 +14,7 @@
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "engine/core/touch.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 #include "temp_folder.h"
 
 namespace engine_test {
@@ -73,7 +73,7 @@ public:
 // The start hook of the demo: makes the one DemoApp.
 void startDemo();
 DemoApp* demoApp();
-DemoLayer* demoLayer(const engine::headless::Driver& driver);
+DemoLayer* demoLayer(const engine::driver::Driver& driver);
 
 // A resources folder with the demo's picture ("box.png", 40x20) and, when
 // the repository has it, its font ("arial.ttf").
@@ -82,7 +82,7 @@ public:
     DemoResources();
     std::string dir() const { return folder_.path().string(); }
     std::string file(const std::string& name) const { return folder_.file(name); }
-    engine::headless::DriverOptions options(std::string storePath = {}) const;
+    engine::driver::DriverOptions options(std::string storePath = {}) const;
 
 private:
     TempFolder folder_;

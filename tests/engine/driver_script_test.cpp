@@ -1,15 +1,16 @@
-#include "engine/headless/script.h"
+#include "engine/driver/script.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 
 namespace {
 
-using engine::headless::parseScript;
-using engine::headless::ScriptCommand;
+using engine::driver::parseScript;
+using engine::driver::ScriptCommand;
 
 TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     const auto script = parseScript(
@@ -135,7 +136,7 @@ TEST(ScriptParser, ABadLineIsNamedWithItsNumberAndText) {
 TEST(DriverScript, ABadLineStopsTheRunBeforeAnythingRuns) {
     for (const BadScript& bad : kBadScripts) {
         int hookCalls = 0;
-        engine::headless::Driver driver([&] { ++hookCalls; });
+        engine::driver::Driver driver([&] { ++hookCalls; }, {}, engine::sdl::makeOffscreenBackend());
         std::ostringstream out, err;
         const std::string script = std::string("store A 1\ndump\n") + bad.text;
         EXPECT_EQ(driver.runScript(script, out, err), 2) << bad.text;

@@ -1,4 +1,4 @@
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,14 @@
 #include "demo_app.h"
 #include "engine/core/director.h"
 #include "engine/core/random.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
 #include "temp_folder.h"
 
 namespace {
 
 using engine::TouchPhase;
-using engine::headless::Driver;
+using engine::driver::Driver;
 using engine_test::demoApp;
 using engine_test::demoLayer;
 using engine_test::DemoResources;
@@ -31,12 +32,12 @@ protected:
     }
 
     DemoResources resources_;
-    Driver driver_{startDemo, resources_.options()};
+    Driver driver_{startDemo, resources_.options(), engine::sdl::makeOffscreenBackend()};
 };
 
 TEST_F(DriverTest, LaunchRunsTheHookTheSurfaceRequestAndLaunchWithAViewOfTheScreen) {
     int hooks = 0;
-    Driver driver([&] { ++hooks; startDemo(); }, resources_.options());
+    Driver driver([&] { ++hooks; startDemo(); }, resources_.options(), engine::sdl::makeOffscreenBackend());
     driver.screen(800, 480);
     EXPECT_FALSE(driver.isLaunched());
     EXPECT_EQ(hooks, 0) << "nothing runs before launch";
@@ -68,7 +69,7 @@ TEST_F(DriverTest, WaitRunsTheNearestWholeNumberOfFrames) {
 }
 
 TEST_F(DriverTest, TouchesReachTheLayerAtTheirScenePointAtTheNextFrame) {
-    Driver driver(startDemo, resources_.options());
+    Driver driver(startDemo, resources_.options(), engine::sdl::makeOffscreenBackend());
     driver.screen(1920, 1080);  // visible 1366x768: view and scene points differ
     driver.down({300, 400}, 2);
     EXPECT_TRUE(demoLayer(driver)->touches.empty()) << "delivered at the next frame";
@@ -176,7 +177,7 @@ TEST(DriverContent, MissingContentFailsTheLaunchWithOneMessage) {
     auto options = resources.options();
     options.requiredContent = {"box.png", "missing.png", "gone.mp3"};
     int hooks = 0;
-    Driver driver([&] { ++hooks; startDemo(); }, options);
+    Driver driver([&] { ++hooks; startDemo(); }, options, engine::sdl::makeOffscreenBackend());
     EXPECT_FALSE(driver.launch());
     EXPECT_FALSE(driver.isLaunched());
     EXPECT_EQ(hooks, 0);
@@ -199,7 +200,7 @@ TEST(DriverContent, MissingContentFailsTheLaunchWithOneMessage) {
 
 TEST(DriverScript, RunsTheScriptAndPrintsOneLinePerDump) {
     DemoResources resources;
-    Driver driver(startDemo, resources.options());
+    Driver driver(startDemo, resources.options(), engine::sdl::makeOffscreenBackend());
     std::ostringstream out, err;
     const int status = driver.runScript(
         "screen 800 480\n"
@@ -235,12 +236,12 @@ TEST(DriverStore, AStoreFileOutlivesTheRunAndIsReadByTheNext) {
     DemoResources resources;
     const std::string path = resources.file("store.txt");
     {
-        Driver driver(startDemo, resources.options(path));
+        Driver driver(startDemo, resources.options(path), engine::sdl::makeOffscreenBackend());
         driver.tap({512, 284});  // the game sets DEMO_KEY and flushes
         driver.stepFrame();
         EXPECT_EQ(driver.store().getInteger("DEMO_KEY"), 1);
     }
-    Driver driver(startDemo, resources.options(path));
+    Driver driver(startDemo, resources.options(path), engine::sdl::makeOffscreenBackend());
     EXPECT_EQ(driver.store().getInteger("DEMO_KEY"), 1);
     EXPECT_EQ(Value::parse(driver.dump())["store"]["DEMO_KEY"].number(), 1);
 }
@@ -249,7 +250,7 @@ TEST(DriverStore, ADamagedStoreFileWarnsInTheFirstDump) {
     DemoResources resources;
     const std::string path = resources.file("store.txt");
     engine_test::writeFile(path, "garbage");
-    Driver driver(startDemo, resources.options(path));
+    Driver driver(startDemo, resources.options(path), engine::sdl::makeOffscreenBackend());
     const Value d = Value::parse(driver.dump());
     EXPECT_EQ(d["store"].size(), 0u);
     int warnings = 0;
@@ -261,7 +262,7 @@ TEST(DriverStore, ADamagedStoreFileWarnsInTheFirstDump) {
 
 TEST(DriverScreenshot, WritesAPictureOfTheFrame) {
     DemoResources resources;
-    Driver driver(startDemo, resources.options());
+    Driver driver(startDemo, resources.options(), engine::sdl::makeOffscreenBackend());
     const std::string path = resources.file("shot.png");
     std::ostringstream out, err;
     ASSERT_EQ(driver.runScript("wait 0.1\nscreenshot " + path + "\n", out, err), 0) << err.str();

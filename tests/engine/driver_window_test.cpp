@@ -3,7 +3,7 @@
 // window, screenshots read the window's pixels, the mixer plays behind the
 // recorder, and closing the window stops the run.
 
-#include "engine/headless/window_backend.h"
+#include "engine/sdl/window_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,19 @@
 #include "demo_app.h"
 #include "engine/core/director.h"
 #include "engine/core/services.h"
-#include "engine/headless/command_line.h"
-#include "engine/headless/driver.h"
+#include "engine/program/command_line.h"
+#include "engine/driver/driver.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window_view.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "scoped_env.h"
 #include "sdl_support.h"
 #include "support/json.h"
 
 namespace {
 
-using engine::headless::Driver;
-using engine::headless::WindowBackend;
+using engine::driver::Driver;
+using engine::sdl::WindowBackend;
 using engine_test::DemoResources;
 using engine_test::ScopedEnv;
 using engine_test::startDemo;
@@ -92,7 +93,7 @@ protected:
 TEST_F(DriverWindowTest, TheSameScriptDumpsTheSameInTheWindowAsHeadless) {
     Run headless;
     {
-        Driver driver(startDemo, resources_.options());
+        Driver driver(startDemo, resources_.options(), engine::sdl::makeOffscreenBackend());
         headless = run(driver, kScript);
     }
     Driver driver(startDemo, resources_.options(), openWindow());
@@ -195,7 +196,7 @@ struct GameRun {
 GameRun runGame(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     GameRun r;
-    r.status = engine::headless::runGame(args, startDemo, {}, out, err);
+    r.status = engine::program::runGame(args, startDemo, {}, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -4,12 +4,13 @@
 
 #include "demo_app.h"
 #include "engine/core/log.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
 
 namespace {
 
-using engine::headless::Driver;
+using engine::driver::Driver;
 using engine_test::demoLayer;
 using engine_test::DemoResources;
 using engine_test::startDemo;
@@ -40,7 +41,7 @@ protected:
     }
 
     DemoResources resources_;
-    Driver driver_{startDemo, resources_.options()};
+    Driver driver_{startDemo, resources_.options(), engine::sdl::makeOffscreenBackend()};
 };
 
 TEST_F(DumpTest, HoldsTheFixedFieldsWithTheirTypes) {
@@ -229,7 +230,7 @@ TEST_F(DumpTest, EscapesTextSoEveryLineParses) {
 
 TEST(Dump, AWideScreenShowsTheWiderVisibleSize) {
     DemoResources resources;
-    Driver driver(startDemo, resources.options());
+    Driver driver(startDemo, resources.options(), engine::sdl::makeOffscreenBackend());
     driver.screen(1920, 1080);
     const Value d = Value::parse(driver.dump());
     expectNumberPair(d["Visible_Size"], 1366, 768);

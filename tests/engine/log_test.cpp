@@ -8,11 +8,11 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/headless/log_capture.h"
+#include "engine/driver/log_capture.h"
 
 namespace {
 
-using engine::headless::LogCapture;
+using engine::driver::LogCapture;
 
 TEST(Log, LinesReachTheSinkWithTheirTags) {
     LogCapture capture;

@@ -18,7 +18,7 @@
 #include <iostream>
 #include <random>
 
-#include "engine/headless/log_capture.h"
+#include "engine/driver/log_capture.h"
 #include "support/child_process.h"
 #include "support/permission_checks.h"
 #include "temp_folder.h"
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::FileStore;
-using engine::headless::LogCapture;
+using engine::driver::LogCapture;
 using engine_test::readFile;
 using engine_test::TempFolder;
 using engine_test::writeFile;

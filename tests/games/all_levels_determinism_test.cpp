@@ -20,7 +20,8 @@
 #include "app/content_files.h"
 #include "engine/core/random.h"
 #include "engine/core/start_hook.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ std::string hashOf(const std::string& text) {
 }
 
 std::string playAllLevels() {
-    engine::headless::DriverOptions options;
+    engine::driver::DriverOptions options;
     options.resourcesDir = GAME_SOURCE_DIR "/resources";
     options.requiredContent = app::contentFiles();
-    engine::headless::Driver driver([] { game_app_init(nullptr); }, options);
+    engine::driver::Driver driver([] { game_app_init(nullptr); }, options, engine::sdl::makeOffscreenBackend());
     std::srand(1);
     engine::seedRandom(1);
     std::ostringstream out, err;

@@ -15,7 +15,8 @@
 #include "engine/core/format.h"
 #include "engine/core/services.h"
 #include "engine/core/start_hook.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
 
 namespace {
@@ -31,10 +32,10 @@ std::string readScenario() {
 
 class AllLevelsScenario : public testing::Test {
 protected:
-    AllLevelsScenario() : driver_([] { game_app_init(nullptr); }, options()) {}
+    AllLevelsScenario() : driver_([] { game_app_init(nullptr); }, options(), engine::sdl::makeOffscreenBackend()) {}
 
-    static engine::headless::DriverOptions options() {
-        engine::headless::DriverOptions o;
+    static engine::driver::DriverOptions options() {
+        engine::driver::DriverOptions o;
         o.resourcesDir = GAME_SOURCE_DIR "/resources";
         o.requiredContent = app::contentFiles();
         return o;
@@ -50,7 +51,7 @@ protected:
         return dumps;
     }
 
-    engine::headless::Driver driver_;
+    engine::driver::Driver driver_;
 };
 
 TEST_F(AllLevelsScenario, EveryContentFileIsDecodedExactlyOnce) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/start_hook.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "same_or_different_session.h"
 #include "support/linked_resources.h"
 
@@ -20,7 +21,7 @@ TEST(SameOrDifferentContent, LaunchNamesTheMissingFileOfTheLevel) {
         SCOPED_TRACE(file);
         // The resources without that file.
         const Linked_Resources resources([&](const std::string& name) { return name == file ? "" : name; });
-        engine::headless::Driver driver([] { game_app_init(nullptr); }, Game_Options(resources.path()));
+        engine::driver::Driver driver([] { game_app_init(nullptr); }, Game_Options(resources.path()), engine::sdl::makeOffscreenBackend());
         EXPECT_FALSE(driver.launch());
         ASSERT_EQ(driver.log().size(), 1u);
         const std::string warning = driver.log()[0].text;

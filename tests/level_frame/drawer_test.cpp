@@ -18,7 +18,7 @@ namespace {
 using test_support::Field_Probe;
 using test_support::Level_Session;
 
-using engine::headless::AudioCall;
+using engine::driver::AudioCall;
 
 const char* const kItems[] = {"Drawer_Home_Btn", "Drawer_Music_Btn", "Drawer_Restart_Btn", "Drawer_Pause_Btn"};
 

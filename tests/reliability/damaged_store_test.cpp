@@ -45,7 +45,7 @@ std::string hugeStore() {
 
 class DamagedStoreGame : public testing::TestWithParam<DamagedStore> {
 protected:
-    std::vector<std::string> warnings(const engine::headless::Driver& driver) const {
+    std::vector<std::string> warnings(const engine::driver::Driver& driver) const {
         std::vector<std::string> lines;
         for (const auto& entry : driver.log()) {
             if (entry.tag == engine::kWarningTag) lines.push_back(entry.text);
@@ -76,7 +76,7 @@ TEST_P(DamagedStoreGame, WarnsReadsAsNoUnlocksKeepsTheFileAsideAndTheGameRuns) {
         const test_support::PermissionChecksApply asAPlayer;
         game = std::make_unique<app_test::App>(app_test::appOptions(path_));
     }
-    engine::headless::Driver& driver = game->driver;
+    engine::driver::Driver& driver = game->driver;
     ASSERT_TRUE(driver.launch());
     const auto lines = warnings(driver);
     const Globals globals = readGlobals(*driver.app());

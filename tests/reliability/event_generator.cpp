@@ -7,7 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/format.h"
 #include "engine/core/menu.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 
 namespace reliability {
 namespace {
@@ -74,7 +74,7 @@ std::vector<Event> EventGenerator::opening() {
     return out;
 }
 
-std::vector<Event> EventGenerator::next(const engine::headless::Driver& driver) {
+std::vector<Event> EventGenerator::next(const engine::driver::Driver& driver) {
     const engine::Layer* layer = driver.layer();
     if (!layer) return {waitEvent(1)};
     LayerState state = readLayer(*layer);
@@ -99,7 +99,7 @@ std::vector<Event> EventGenerator::next(const engine::headless::Driver& driver) 
 }
 
 void EventGenerator::observe(const engine::Layer& layer, const LayerState& state,
-                             const engine::headless::Driver& driver) {
+                             const engine::driver::Driver& driver) {
     const auto self = layer.weak_from_this();
     if (shown_.lock() == self.lock()) return;
     shown_ = self;

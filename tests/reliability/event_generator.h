@@ -20,7 +20,7 @@
 #include "game_view.h"
 #include "rng.h"
 
-namespace engine::headless {
+namespace engine::driver {
 class Driver;
 }
 
@@ -33,7 +33,7 @@ public:
     // The screen size and store lines before launch, and the launch.
     std::vector<Event> opening();
     // The next few events for what the game shows now.
-    std::vector<Event> next(const engine::headless::Driver& driver);
+    std::vector<Event> next(const engine::driver::Driver& driver);
 
 private:
     std::vector<Event> onTitle(const engine::Layer& layer, const LayerState& state, double now);
@@ -60,7 +60,7 @@ private:
     static bool inDrawer(engine::Vec2 point, const LayerState& state);
 
     // Notes a newly shown scene: a level's visit plan, the level select's target.
-    void observe(const engine::Layer& layer, const LayerState& state, const engine::headless::Driver& driver);
+    void observe(const engine::Layer& layer, const LayerState& state, const engine::driver::Driver& driver);
     void chooseTarget(const Globals& globals);
 
     static constexpr double kNever = std::numeric_limits<double>::infinity();

@@ -108,7 +108,7 @@ std::string drawLines(const std::vector<std::uint32_t>& draws) {
 }
 
 bool readEvents(const std::string& text, std::vector<Event>& events, std::string& error) {
-    engine::headless::Script script = engine::headless::parseScript(text);
+    engine::driver::Script script = engine::driver::parseScript(text);
     if (!script.error.empty()) {
         error = script.error;
         return false;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/types.h"
-#include "engine/headless/script.h"
+#include "engine/driver/script.h"
 
 namespace reliability {
 
-using Event = engine::headless::ScriptLine;
-using engine::headless::ScriptCommand;
+using Event = engine::driver::ScriptLine;
+using engine::driver::ScriptCommand;
 
 Event screenEvent(int width, int height);
 Event storeEvent(const std::string& key, int value);

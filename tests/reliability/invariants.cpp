@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 
 namespace reliability {
 namespace {
@@ -19,7 +19,7 @@ bool isUnlockKey(const std::string& key) {
 
 }  // namespace
 
-std::optional<Failure> Invariants::check(const engine::headless::Driver& driver) {
+std::optional<Failure> Invariants::check(const engine::driver::Driver& driver) {
     const double time = driver.time();
     open_.erase(std::remove_if(open_.begin(), open_.end(), [](const Visit& v) { return v.layer.expired(); }),
                 open_.end());
@@ -76,7 +76,7 @@ std::optional<Failure> Invariants::checkLevel(const engine::Layer& layer, const 
     return std::nullopt;
 }
 
-std::optional<Failure> Invariants::checkGlobals(const engine::headless::Driver& driver, double time) {
+std::optional<Failure> Invariants::checkGlobals(const engine::driver::Driver& driver, double time) {
     if (!driver.app()) return std::nullopt;
     const Globals now = readGlobals(*driver.app());
     if (now.music != 0 && now.music != 1) {

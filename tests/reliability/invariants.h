@@ -17,7 +17,7 @@
 
 #include "game_view.h"
 
-namespace engine::headless {
+namespace engine::driver {
 class Driver;
 }
 
@@ -36,7 +36,7 @@ class Invariants {
 public:
     explicit Invariants(ExtraCheck extra = {}) : extra_(std::move(extra)) {}
 
-    std::optional<Failure> check(const engine::headless::Driver& driver);
+    std::optional<Failure> check(const engine::driver::Driver& driver);
 
     // Visits of each level so far (index 1 to 8) and the clocks that ran out.
     const std::vector<int>& visits() const { return visits_; }
@@ -49,7 +49,7 @@ private:
         int score = 0;
     };
     std::optional<Failure> checkLevel(const engine::Layer& layer, const LayerState& state, bool running, double time);
-    std::optional<Failure> checkGlobals(const engine::headless::Driver& driver, double time);
+    std::optional<Failure> checkGlobals(const engine::driver::Driver& driver, double time);
     std::optional<Failure> checkStore(const std::map<std::string, int>& now, double time);
 
     ExtraCheck extra_;

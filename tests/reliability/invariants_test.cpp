@@ -11,7 +11,8 @@
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 
 namespace reliability {
 namespace {
@@ -54,7 +55,7 @@ struct Breach {
 
 class InvariantsTest : public testing::TestWithParam<Breach> {
 protected:
-    engine::headless::Driver driver_{[] { engine::Application::create<StandInApp>(); }};
+    engine::driver::Driver driver_{[] { engine::Application::create<StandInApp>(); }, {}, engine::sdl::makeOffscreenBackend()};
 };
 
 TEST_P(InvariantsTest, CatchesWhatItIsThereFor) {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A restart is a new visit: its clock starts at 60 again.
 TEST(Invariants, ANewLayerIsANewVisit) {
-    engine::headless::Driver driver([] { engine::Application::create<StandInApp>(); });
+    engine::driver::Driver driver([] { engine::Application::create<StandInApp>(); }, {}, engine::sdl::makeOffscreenBackend());
     driver.stepFrame();
     Invariants invariants;
     static_cast<StandInLevel&>(*driver.layer()).Time_Left = 12;

@@ -8,8 +8,9 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/start_hook.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 #include "engine/temp_folder.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "event_generator.h"
 #include "rng.h"
 
@@ -17,7 +18,7 @@ namespace reliability {
 namespace {
 
 using engine::format;
-using engine::headless::Driver;
+using engine::driver::Driver;
 
 std::uint64_t drawSeed(std::uint64_t seed) { return seed ^ 0xD1B54A32D192ED03ull; }
 
@@ -71,7 +72,8 @@ void addFrame(Digest& digest) {
 class Run {
 public:
     Run(const PlayPlan& plan, const std::string& storePath)
-        : plan_(plan), storePath_(storePath), driver_([] { game_app_init(nullptr); }, app_test::appOptions(storePath)),
+        : plan_(plan), storePath_(storePath), driver_([] { game_app_init(nullptr); }, app_test::appOptions(storePath),
+                  engine::sdl::makeOffscreenBackend()),
           draws_(plan.seed), invariants_(plan.extraCheck), generator_(plan.seed) {
         // rand as a process that never seeds it has it.
         std::srand(1);
@@ -116,7 +118,7 @@ private:
     }
 
     std::optional<Failure> perform(const Event& e) {
-        using engine::headless::needsApp;
+        using engine::driver::needsApp;
         if ((needsApp(e.command) || e.command == ScriptCommand::Launch) && !launched()) {
             return Failure{"the game did not launch", format("at %.3f s", driver_.time())};
         }

@@ -1,5 +1,5 @@
 #pragma once
-// Readers for the driver's state dumps (see engine/headless/state_dump.h).
+// Readers for the driver's state dumps (see engine/driver/state_dump.h).
 
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "engine/core/director.h"
 #include "engine/core/start_hook.h"
+#include "engine/sdl/offscreen_backend.h"
 
 namespace test_support {
 
@@ -21,8 +22,8 @@ constexpr double kSlide = 1.05;
 constexpr double kFade = 0.55;
 }  // namespace
 
-engine::headless::DriverOptions Game_Options(std::string resourcesDir, std::string storePath) {
-    engine::headless::DriverOptions options;
+engine::driver::DriverOptions Game_Options(std::string resourcesDir, std::string storePath) {
+    engine::driver::DriverOptions options;
     options.storePath = std::move(storePath);
     options.resourcesDir = std::move(resourcesDir);
     options.requiredContent = app::contentFiles();
@@ -31,7 +32,8 @@ engine::headless::DriverOptions Game_Options(std::string resourcesDir, std::stri
 
 Level_Session::Level_Session(Session_Options options)
     : driver_([] { game_app_init(nullptr); },
-              Game_Options(std::move(options.resourcesDir), std::move(options.storePath))) {
+              Game_Options(std::move(options.resourcesDir), std::move(options.storePath)),
+              engine::sdl::makeOffscreenBackend()) {
     driver_.screen(options.width, options.height);
     if (options.unlocked != 0) driver_.storeValue(app::unlockKey(options.unlocked), 1);
 }
@@ -189,7 +191,7 @@ double Level_Session::Resume() {
     return at;
 }
 
-std::vector<engine::headless::AudioCall> Level_Session::Audio_Since(std::size_t mark) const {
+std::vector<engine::driver::AudioCall> Level_Session::Audio_Since(std::size_t mark) const {
     const auto& calls = driver_.audio().calls();
     return {calls.begin() + static_cast<std::ptrdiff_t>(std::min(mark, calls.size())), calls.end()};
 }

@@ -15,7 +15,7 @@
 
 #include "engine/core/layer.h"
 #include "engine/core/types.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 #include "support/dump.h"
 #include "support/field_probe.h"
 
@@ -25,7 +25,7 @@ inline constexpr double kFrame = 1.0 / 60;
 
 // The options the game's executable uses: a resources folder (the source
 // tree's by default) and the launch check of every content file.
-engine::headless::DriverOptions Game_Options(std::string resourcesDir = GAME_SOURCE_DIR "/resources",
+engine::driver::DriverOptions Game_Options(std::string resourcesDir = GAME_SOURCE_DIR "/resources",
                                              std::string storePath = {});
 
 struct Session_Options {
@@ -40,7 +40,7 @@ class Level_Session {
 public:
     explicit Level_Session(Session_Options options = {});
 
-    engine::headless::Driver& driver() { return driver_; }
+    engine::driver::Driver& driver() { return driver_; }
 
     // --- into a level -------------------------------------------------------
     // Launch, the title's play button, the fade: the level select runs.
@@ -124,14 +124,14 @@ public:
 
     // --- what was heard and written from a mark on --------------------------
     std::size_t Audio_Mark() const { return driver_.audio().calls().size(); }
-    std::vector<engine::headless::AudioCall> Audio_Since(std::size_t mark) const;
+    std::vector<engine::driver::AudioCall> Audio_Since(std::size_t mark) const;
     // Just the effects' files.
     Strings Effects_Since(std::size_t mark) const;
     std::size_t Log_Mark() const { return driver_.log().size(); }
     Strings Log_Since(std::size_t mark) const;
 
 private:
-    engine::headless::Driver driver_;
+    engine::driver::Driver driver_;
     std::uint64_t start_frame_ = 0;
 };
 

@@ -10,7 +10,8 @@
 #include <stdexcept>
 
 #include "engine/core/start_hook.h"
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
+#include "engine/sdl/offscreen_backend.h"
 #include "support/level_session.h"
 
 namespace test_support {
@@ -79,7 +80,7 @@ Script_Run Run_Executable_With_Store(const std::string& script) {
 }
 
 Script_Run Run_In_Process(const std::string& script) {
-    engine::headless::Driver driver([] { game_app_init(nullptr); }, Game_Options());
+    engine::driver::Driver driver([] { game_app_init(nullptr); }, Game_Options(), engine::sdl::makeOffscreenBackend());
     std::ostringstream out, err;
     Script_Run run;
     run.status = driver.runScript(Read_File(Script_Path(script)), out, err);

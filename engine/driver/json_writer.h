@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::headless {
+namespace engine::driver {
 
 class JsonWriter {
 public:
@@ -34,4 +34,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::driver

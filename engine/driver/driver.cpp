@@ -1,4 +1,4 @@
-#include "engine/headless/driver.h"
+#include "engine/driver/driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
-#include "engine/headless/content_check.h"
-#include "engine/headless/script.h"
-#include "engine/headless/state_dump.h"
-#include "engine/sdl/content_loader.h"
+#include "engine/driver/content_check.h"
+#include "engine/driver/script.h"
+#include "engine/driver/state_dump.h"
 
-namespace engine::headless {
+namespace engine::driver {
 namespace {
 
 std::unique_ptr<Store> makeStore(const std::string& path) {
@@ -34,8 +33,8 @@ std::span<const T> since(const std::vector<T>& entries, std::size_t count) {
 Driver::Driver(std::function<void()> startHook, DriverOptions options, std::unique_ptr<DriverBackend> backend)
     : startHook_(std::move(startHook)),
       options_(std::move(options)),
-      backend_(backend ? std::move(backend) : makeHeadlessBackend()),
-      log_(options_.echoWarnings) {
+      backend_(std::move(backend)),
+      log_(options_.echoWarnings ? LogCapture::Echo::Warnings : LogCapture::Echo::Nothing) {
     Director& director = Director::get();
     director.reset();
     director.setRenderer(nullptr);
@@ -55,10 +54,7 @@ Driver::Driver(std::function<void()> startHook, DriverOptions options, std::uniq
     Content& files = content();
     files.clear();
     files.setSearchPath(options_.resourcesDir);
-    // Each picture is decoded once: kept decoded where every frame is drawn,
-    // else only its bytes are kept until a screenshot draws it.
-    files.setLoader(sdl::makeContentLoader(backend_->drawsFrames() ? sdl::PictureMemory::Pixels
-                                                                   : sdl::PictureMemory::FileBytes));
+    files.setLoader(backend_->makeContentLoader());
 }
 
 Driver::~Driver() {
@@ -228,4 +224,4 @@ int Driver::runScript(std::string_view text, std::ostream& out, std::ostream& er
     return 0;
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

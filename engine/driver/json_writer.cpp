@@ -1,10 +1,10 @@
-#include "engine/headless/json_writer.h"
+#include "engine/driver/json_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace engine::headless {
+namespace engine::driver {
 namespace {
 
 template <class T>
@@ -113,4 +113,4 @@ void JsonWriter::null() {
     out_ += "null";
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -1,10 +1,11 @@
 #pragma once
 // The driver: runs the game frame by frame on the virtual clock, for tests
 // (as a class) and scripted runs (runScript, see script.h for the lines and
-// state_dump.h for the dump). It runs on the headless backend unless given
-// another (the desktop window, see window_backend.h): the backend makes the
-// view, shows frames, takes screenshots and may play the sound; the rest is
-// the driver's and the same on every backend, dumps included.
+// state_dump.h for the dump). It runs on the backend it is given (see
+// engine/core/backend.h: offscreen or the desktop window, both in engine/sdl):
+// the backend decodes content, makes the view, shows frames, takes
+// screenshots and may play the sound; the rest is the driver's and the same
+// on every backend, dumps included.
 //
 // It owns the engine while it lives: constructing it resets the director,
 // installs the recording audio and host, the store and the content loader,
@@ -19,20 +20,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/backend.h"
 #include "engine/core/store.h"
 #include "engine/core/touch.h"
 #include "engine/core/types.h"
-#include "engine/headless/driver_backend.h"
-#include "engine/headless/log_capture.h"
-#include "engine/headless/recording_audio.h"
-#include "engine/headless/recording_host.h"
+#include "engine/driver/log_capture.h"
+#include "engine/driver/recording_audio.h"
+#include "engine/driver/recording_host.h"
 
 namespace engine {
 class Application;
 class Layer;
 }  // namespace engine
 
-namespace engine::headless {
+namespace engine::driver {
 
 struct DriverOptions {
     // The store file; empty for a store in memory only.
@@ -47,9 +48,8 @@ struct DriverOptions {
 class Driver {
 public:
     // `startHook` creates the application object, as the platform's start
-    // hook does. A null backend is the headless one.
-    explicit Driver(std::function<void()> startHook, DriverOptions options = {},
-                    std::unique_ptr<DriverBackend> backend = nullptr);
+    // hook does; `backend` (never null) is the platform under it.
+    Driver(std::function<void()> startHook, DriverOptions options, std::unique_ptr<DriverBackend> backend);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -132,4 +132,4 @@ private:
     std::size_t dumpedLog_ = 0;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::driver

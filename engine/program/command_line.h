@@ -6,9 +6,10 @@
 //   game --headless --script FILE [--store PATH] [--resources DIR]
 //   game --help
 //
-// A script runs in the desktop window (see window_backend.h) or, with
-// --headless, without one; the same lines and the same dumps either way.
-// The desktop keeps its store in the user's data folder unless --store names
+// This is where the program is composed: a script runs on the driver, in
+// the desktop window or, with --headless, on the offscreen backend (both in
+// engine/sdl), with the same lines and the same dumps either way; without a
+// script the desktop loop runs. The desktop keeps its store in the user's data folder unless --store names
 // a file; a scripted run keeps it in memory unless --store names one. Before
 // anything runs, every content file the game names is looked for in the
 // resources folder. Exit status: 0 after a normal run, 1 when the game could
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::headless {
+namespace engine::program {
 
 int runGame(int argc, char** argv, std::function<void()> startHook,
             const std::vector<std::string>& requiredContent);
@@ -31,4 +32,4 @@ int runGame(int argc, char** argv, std::function<void()> startHook,
 int runGame(const std::vector<std::string>& args, std::function<void()> startHook,
             const std::vector<std::string>& requiredContent, std::ostream& out, std::ostream& err);
 
-}  // namespace engine::headless
+}  // namespace engine::program

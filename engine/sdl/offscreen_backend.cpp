@@ -1,17 +1,22 @@
+#include "engine/sdl/offscreen_backend.h"
+
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/headless/driver_backend.h"
+#include "engine/sdl/content_loader.h"
 #include "engine/sdl/offscreen.h"
 
-namespace engine::headless {
+namespace engine::sdl {
 namespace {
 
 constexpr const char* kViewName = "headless";
 
-class HeadlessBackend : public DriverBackend {
+class OffscreenBackend : public DriverBackend {
 public:
     std::unique_ptr<Audio> makePlayback() override { return nullptr; }
-    bool drawsFrames() const override { return false; }
+    // Each picture is decoded once; its bytes are kept until a screenshot draws it.
+    std::unique_ptr<ContentLoader> makeContentLoader() override {
+        return sdl::makeContentLoader(PictureMemory::FileBytes);
+    }
 
     void beforeLaunch(Size screen) override { Director::get().setView(std::make_unique<View>(kViewName, screen)); }
 
@@ -27,11 +32,11 @@ public:
 
     bool showFrame() override { return true; }
 
-    bool screenshot(const std::string& path) override { return sdl::writeScreenshot(path); }
+    bool screenshot(const std::string& path) override { return writeScreenshot(path); }
 };
 
 }  // namespace
 
-std::unique_ptr<DriverBackend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<DriverBackend> makeOffscreenBackend() { return std::make_unique<OffscreenBackend>(); }
 
-}  // namespace engine::headless
+}  // namespace engine::sdl

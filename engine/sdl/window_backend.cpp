@@ -1,4 +1,4 @@
-#include "engine/headless/window_backend.h"
+#include "engine/sdl/window_backend.h"
 
 #include <cmath>
 
@@ -6,10 +6,11 @@
 
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/sdl/content_loader.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window_view.h"
 
-namespace engine::headless {
+namespace engine::sdl {
 namespace {
 
 int pixels(float size) { return static_cast<int>(std::lround(size)); }
@@ -31,15 +32,19 @@ WindowBackend::~WindowBackend() {
     SDL_Quit();
 }
 
-std::unique_ptr<Audio> WindowBackend::makePlayback() { return std::make_unique<sdl::MixerAudio>(); }
+std::unique_ptr<Audio> WindowBackend::makePlayback() { return std::make_unique<MixerAudio>(); }
+
+std::unique_ptr<ContentLoader> WindowBackend::makeContentLoader() {
+    return sdl::makeContentLoader(PictureMemory::Pixels);
+}
 
 void WindowBackend::beforeLaunch(Size screen) {
-    sdl::WindowOptions options;
+    WindowOptions options;
     options.width = pixels(screen.width);
     options.height = pixels(screen.height);
     options.vsync = false;
     View::setFactory([options](const std::string& name) -> std::unique_ptr<View> {
-        return sdl::WindowView::open(name, options);
+        return WindowView::open(name, options);
     });
 }
 
@@ -49,10 +54,10 @@ bool WindowBackend::afterLaunch() {
     return false;
 }
 
-sdl::WindowView* WindowBackend::window() const { return dynamic_cast<sdl::WindowView*>(Director::get().view()); }
+WindowView* WindowBackend::window() const { return dynamic_cast<WindowView*>(Director::get().view()); }
 
 void WindowBackend::resize(Size screen) {
-    sdl::WindowView* view = window();
+    WindowView* view = window();
     if (view == nullptr) return;
     SDL_SetWindowSize(view->window(), pixels(screen.width), pixels(screen.height));
     view->refreshFrameSize();
@@ -63,7 +68,7 @@ bool WindowBackend::handleEvents() {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            if (sdl::WindowView* view = window()) view->refreshFrameSize();
+            if (WindowView* view = window()) view->refreshFrameSize();
         }
     }
     return !closed_;
@@ -71,7 +76,7 @@ bool WindowBackend::handleEvents() {
 
 bool WindowBackend::showFrame() {
     if (!handleEvents()) return false;
-    if (sdl::WindowView* view = window()) {
+    if (WindowView* view = window()) {
         view->drawFrame();
         view->present();
     }
@@ -79,7 +84,7 @@ bool WindowBackend::showFrame() {
 }
 
 bool WindowBackend::screenshot(const std::string& path) {
-    sdl::WindowView* view = window();
+    WindowView* view = window();
     if (view == nullptr) {
         warn("screenshot: there is no window to read");
         return false;
@@ -87,4 +92,4 @@ bool WindowBackend::screenshot(const std::string& path) {
     return view->writeScreenshot(path);
 }
 
-}  // namespace engine::headless
+}  // namespace engine::sdl

@@ -29,15 +29,15 @@
 #include <span>
 #include <string>
 
-#include "engine/headless/log_capture.h"
-#include "engine/headless/recording_audio.h"
+#include "engine/driver/log_capture.h"
+#include "engine/driver/recording_audio.h"
 
 namespace engine {
 class Application;
 class Layer;
 }  // namespace engine
 
-namespace engine::headless {
+namespace engine::driver {
 
 struct DumpInput {
     double time = 0;
@@ -51,4 +51,4 @@ struct DumpInput {
 
 std::string stateDump(const DumpInput& input);
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -1,6 +1,6 @@
-#include "engine/headless/recording_audio.h"
+#include "engine/driver/recording_audio.h"
 
-namespace engine::headless {
+namespace engine::driver {
 
 RecordingAudio::RecordingAudio(std::unique_ptr<Audio> playback) : playback_(std::move(playback)) {}
 
@@ -57,4 +57,4 @@ void RecordingAudio::resumeAllEffects() {
     if (playback_) playback_->resumeAllEffects();
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -1,4 +1,4 @@
-#include "engine/headless/command_line.h"
+#include "engine/program/command_line.h"
 
 #include <charconv>
 #include <filesystem>
@@ -8,13 +8,14 @@
 #include <sstream>
 
 #include "engine/core/store.h"
-#include "engine/headless/content_check.h"
-#include "engine/headless/driver.h"
-#include "engine/headless/script.h"
-#include "engine/headless/window_backend.h"
+#include "engine/driver/content_check.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/script.h"
 #include "engine/sdl/desktop.h"
+#include "engine/sdl/offscreen_backend.h"
+#include "engine/sdl/window_backend.h"
 
-namespace engine::headless {
+namespace engine::program {
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,7 +88,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) return false;
     const auto whole = [](std::string_view s, int& out) {
         const auto [rest, error] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return error == std::errc() && rest == s.data() + s.size() && out >= 1 && out <= kMaxScreenPixels;
+        return error == std::errc() && rest == s.data() + s.size() && out >= 1 && out <= driver::kMaxScreenPixels;
     };
     return whole(std::string_view(text).substr(0, x), width) && whole(std::string_view(text).substr(x + 1), height);
 }
@@ -164,7 +165,7 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
     if (options.script) {
         if (auto wrong = readScript(*options.script, script)) return usageError(err, *wrong);
         // A bad script line is a usage error too: found before anything runs.
-        const Script parsed = parseScript(script);
+        const driver::Script parsed = driver::parseScript(script);
         if (!parsed.error.empty()) {
             err << "game: " << *options.script << ": " << parsed.error << '\n';
             return 2;
@@ -178,27 +179,29 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
             << "\" is not here; run the game from its folder or give --resources DIR\n";
         return 1;
     }
-    if (const std::string missing = missingContentMessage(resources, requiredContent); !missing.empty()) {
+    if (const std::string missing = driver::missingContentMessage(resources, requiredContent); !missing.empty()) {
         err << "game: " << missing << '\n';
         return 1;
     }
 
     if (options.script) {
-        DriverOptions driverOptions;
+        driver::DriverOptions driverOptions;
         driverOptions.storePath = options.store.value_or("");
         driverOptions.resourcesDir = resources;
         driverOptions.requiredContent = requiredContent;
         driverOptions.echoWarnings = true;
         std::unique_ptr<DriverBackend> backend;
-        if (!options.headless) {
+        if (options.headless) {
+            backend = sdl::makeOffscreenBackend();
+        } else {
             std::string reason;
-            backend = WindowBackend::open(reason);
+            backend = sdl::WindowBackend::open(reason);
             if (!backend) {
                 err << "game: " << reason << "\ngame: with no display, run the script with --headless\n";
                 return 1;
             }
         }
-        Driver driver(std::move(startHook), std::move(driverOptions), std::move(backend));
+        driver::Driver driver(std::move(startHook), std::move(driverOptions), std::move(backend));
         // The window's size; a "screen W H" line comes later and wins.
         driver.screen(options.width, options.height);
         return driver.runScript(script, out, err);
@@ -220,4 +223,4 @@ int runGame(int argc, char** argv, std::function<void()> startHook,
     return runGame(args, std::move(startHook), requiredContent, std::cout, std::cerr);
 }
 
-}  // namespace engine::headless
+}  // namespace engine::program

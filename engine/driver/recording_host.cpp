@@ -1,11 +1,11 @@
-#include "engine/headless/recording_host.h"
+#include "engine/driver/recording_host.h"
 
 #include <algorithm>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
-namespace engine::headless {
+namespace engine::driver {
 
 void RecordingHost::acceptOnly(std::string classPath, std::string method) {
     mode_ = Mode::Only;
@@ -63,4 +63,4 @@ const RecordingHost::Reference* RecordingHost::find(const void* ref) const {
     return nullptr;
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -1,11 +1,12 @@
 #pragma once
-// Captures the engine's log while it lives (the driver's `log`).
+// Captures the engine's log while it lives: the lines a dump reports (the
+// driver's `log`, the Android library's dumps).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine::headless {
+namespace engine::driver {
 
 struct LogEntry {
     std::string tag;
@@ -17,19 +18,24 @@ struct LogEntry {
 
 class LogCapture {
 public:
-    // With `echoWarnings`, warnings also go to standard error as they would
-    // without a capture.
-    explicit LogCapture(bool echoWarnings = false);
+    // Which captured lines also go to standard error, as they would without
+    // a capture.
+    enum class Echo { Nothing, Warnings, Everything };
+
+    explicit LogCapture(Echo echo = Echo::Nothing);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogEntry>& entries() const { return entries_; }
+    void clear() { entries_.clear(); }
+    // Keeps only the newest `count` entries.
+    void keepLast(std::size_t count);
 
 private:
     void add(std::string_view tag, std::string_view text);
     std::vector<LogEntry> entries_;
-    bool echoWarnings_;
+    Echo echo_;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -1,19 +1,19 @@
 #pragma once
-// What the driver needs of the backend it runs the game on; everything else
-// (frames, touches, lifecycle, draws, the store, the host, the log, dumps) is
-// the driver's own and the same on every backend.
-//
-// Headless (makeHeadlessBackend): the platform's view of the screen's size is
-// made before launch, nothing is drawn or played, and screenshots draw the
-// frame offscreen. The desktop window: see window_backend.h.
+// What a scripted run (the driver) needs of the platform it runs the game on;
+// everything else (frames, touches, lifecycle, draws, the store, the host,
+// the log, dumps) is the driver's own and the same on every backend. The
+// backends live beside the driver, not below it: engine/sdl has the
+// offscreen one (no window, no sound, screenshots drawn offscreen) and the
+// desktop window; the program's command line picks one.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/audio.h"
+#include "engine/core/content.h"
 #include "engine/core/types.h"
 
-namespace engine::headless {
+namespace engine {
 
 class DriverBackend {
 public:
@@ -22,9 +22,9 @@ public:
     // The audio that plays the game's calls behind the driver's recorder, or
     // null to play nothing. Asked once, when the driver is made.
     virtual std::unique_ptr<Audio> makePlayback() = 0;
-    // Whether every frame is drawn: then pictures stay decoded, else they keep
-    // their file's bytes until a screenshot draws them.
-    virtual bool drawsFrames() const = 0;
+    // The decoder of pictures and text sizes. Asked once, when the driver is
+    // made.
+    virtual std::unique_ptr<ContentLoader> makeContentLoader() = 0;
 
     // Just before the app launches, with the screen's size in pixels: makes
     // the view the platform gives the app, or lets the app open its own.
@@ -41,6 +41,4 @@ public:
     virtual bool screenshot(const std::string& path) = 0;
 };
 
-std::unique_ptr<DriverBackend> makeHeadlessBackend();
-
-}  // namespace engine::headless
+}  // namespace engine

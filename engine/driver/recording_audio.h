@@ -10,7 +10,7 @@
 
 #include "engine/core/audio.h"
 
-namespace engine::headless {
+namespace engine::driver {
 
 // One audio call. `call` is "music", "music_volume", "pause_music",
 // "resume_music", "effect", "effects_volume", "pause_all" or "resume_all";
@@ -52,4 +52,4 @@ private:
     std::vector<AudioCall> calls_;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::driver

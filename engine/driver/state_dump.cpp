@@ -1,4 +1,4 @@
-#include "engine/headless/state_dump.h"
+#include "engine/driver/state_dump.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -9,9 +9,9 @@
 #include "engine/core/layer.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
-#include "engine/headless/json_writer.h"
+#include "engine/driver/json_writer.h"
 
-namespace engine::headless {
+namespace engine::driver {
 namespace {
 
 // Writes value fields as JSON members; node fields are not values.
@@ -177,4 +177,4 @@ std::string stateDump(const DumpInput& input) {
     return json.text();
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

@@ -10,7 +10,7 @@
 
 #include "engine/core/host.h"
 
-namespace engine::headless {
+namespace engine::driver {
 
 inline constexpr std::string_view kHostLogTag = "host";
 
@@ -51,4 +51,4 @@ private:
     std::vector<std::unique_ptr<Reference>> live_;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::driver

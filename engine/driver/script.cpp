@@ -1,4 +1,4 @@
-#include "engine/headless/script.h"
+#include "engine/driver/script.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "engine/core/format.h"
 
-namespace engine::headless {
+namespace engine::driver {
 namespace {
 
 struct CommandName {
@@ -201,4 +201,4 @@ Script parseScript(std::string_view text) {
     return script;
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

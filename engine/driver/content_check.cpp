@@ -1,8 +1,8 @@
-#include "engine/headless/content_check.h"
+#include "engine/driver/content_check.h"
 
 #include "engine/core/content.h"
 
-namespace engine::headless {
+namespace engine::driver {
 
 std::string missingContentMessage(const std::string& dir, const std::vector<std::string>& required) {
     Content content;
@@ -15,4 +15,4 @@ std::string missingContentMessage(const std::string& dir, const std::vector<std:
     return message;
 }
 
-}  // namespace engine::headless
+}  // namespace engine::driver

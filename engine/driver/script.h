@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::headless {
+namespace engine::driver {
 
 enum class ScriptCommand { Screen, Store, Launch, Wait, Down, Move, Up, Tap, Draw, Background, Foreground, Dump, Screenshot };
 
@@ -51,4 +51,4 @@ bool needsApp(ScriptCommand command);
 inline constexpr int kMaxScreenPixels = 16384;
 inline constexpr double kMaxWaitSeconds = 86400;
 
-}  // namespace engine::headless
+}  // namespace engine::driver

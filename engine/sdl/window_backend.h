@@ -14,13 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless/driver_backend.h"
+#include "engine/core/backend.h"
 
 namespace engine::sdl {
-class WindowView;
-}
 
-namespace engine::headless {
+class WindowView;
 
 class WindowBackend : public DriverBackend {
 public:
@@ -32,7 +30,8 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     std::unique_ptr<Audio> makePlayback() override;
-    bool drawsFrames() const override { return true; }
+    // Pictures stay decoded: every frame draws them.
+    std::unique_ptr<ContentLoader> makeContentLoader() override;
     void beforeLaunch(Size screen) override;
     bool afterLaunch() override;
     void resize(Size screen) override;
@@ -40,7 +39,7 @@ public:
     bool screenshot(const std::string& path) override;
 
     // The app's window, or null before launch.
-    sdl::WindowView* window() const;
+    WindowView* window() const;
 
 private:
     WindowBackend() = default;
@@ -50,4 +49,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace engine::headless
+}  // namespace engine::sdl
