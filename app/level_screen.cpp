@@ -2,8 +2,8 @@
 
 #include "app/admob_helper.h"
 #include "app/globals.h"
-#include "app/hello_world.h"
 #include "app/level_scenes.h"
+#include "app/title_screen.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/format.h"

@@ -1,4 +1,4 @@
-#include "app/hello_world.h"
+#include "app/title_screen.h"
 
 #include "app/level_screen.h"
 #include "engine/core/action.h"
