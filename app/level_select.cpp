@@ -1,4 +1,4 @@
-#include "app/level_screen.h"
+#include "app/level_select.h"
 
 #include "app/admob_helper.h"
 #include "app/globals.h"
