@@ -1,8 +1,8 @@
 #pragma once
-// The level scenes as the shell sees them: the level select and the level
-// drawer's restart ask here for a new scene of level n. The shell names no
-// game: whatever composes the game hands over one scene factory per level
-// before GameApp is created; a level whose factory is missing is never built.
+// The level scenes as the shell sees them: the level select and a level's
+// drawer (restart) ask here for a new scene of level n. The shell names no
+// game: the start hook, which composes the game, hands over one scene factory
+// per level before it creates GameApp; a level without one is never built.
 
 #include <array>
 
