@@ -1,8 +1,8 @@
 #include "app/game_app.h"
 
 #include "app/globals.h"
-#include "app/hello_world.h"
 #include "app/scaled_layer.h"
+#include "app/title_screen.h"
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
 #include "engine/core/services.h"

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/level_scenes.h"
-#include "app/level_screen.h"
+#include "app/level_select.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"

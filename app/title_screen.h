@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: the title drops in from above and rocks, the play button
 // rises from below and breathes, and a tap on it leads to the level select.
+// The class is HelloWorld because that is the scene name the state dumps print.
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/hello_world.h"
+#include "app/title_screen.h"
 
-#include "app/level_screen.h"
+#include "app/level_select.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 

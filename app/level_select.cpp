@@ -1,9 +1,9 @@
-#include "app/level_screen.h"
+#include "app/level_select.h"
 
 #include "app/admob_helper.h"
 #include "app/globals.h"
-#include "app/hello_world.h"
 #include "app/level_scenes.h"
+#include "app/title_screen.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/format.h"

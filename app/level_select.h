@@ -2,6 +2,8 @@
 // The level select: the eight level cards in a carousel, one in the middle at
 // a time. The arrows slide the cards, an open card in the middle leads to its
 // level, locked cards are dimmed and refuse taps, home leads to the title.
+// The class is Level_Screen because that is the scene name the state dumps
+// print; the levels themselves are Level_Screen_1 to Level_Screen_8.
 
 #include <string>
 
