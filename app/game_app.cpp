@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/scaled_layer.h"
+#include "app/store_file.h"
 #include "app/title_screen.h"
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
@@ -45,6 +46,8 @@ void GameApp::onEnterForeground() {
         engine::audio().resumeAllEffects();
     }
 }
+
+engine::StoreFile GameApp::storeFile() const { return kStoreFile; }
 
 void GameApp::visitGlobals(engine::FieldVisitor& visitor) const {
     visitor("MUSIC", MUSIC);

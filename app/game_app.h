@@ -11,6 +11,7 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    engine::StoreFile storeFile() const override;
     // MUSIC and LEVEL_UNLOCK_2 ... LEVEL_UNLOCK_8.
     void visitGlobals(engine::FieldVisitor& visitor) const override;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/store.h"
 #include "engine/core/view.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+
+    // The file the game's store is kept in. Platforms that make the store
+    // after the start hook (the desktop, the Android library) ask for it.
+    virtual StoreFile storeFile() const = 0;
 
     // Lists the game's global state for state dumps (see FieldVisitor).
     virtual void visitGlobals(FieldVisitor&) const {}

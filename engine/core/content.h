@@ -16,6 +16,9 @@
 
 namespace engine {
 
+// The folder content files are looked up in unless a run names another.
+inline constexpr const char* kResourcesFolder = "resources";
+
 // A decoded picture. `pixels` is the loader's own data (opaque here); a
 // missing or broken file gives width and height 0 and no pixels.
 struct Picture {
@@ -66,7 +69,7 @@ public:
 
 private:
     std::unique_ptr<ContentLoader> loader_;
-    std::string dir_ = "resources";
+    std::string dir_ = kResourcesFolder;
     // Looked up by any string type without making a std::string.
     struct NameHash {
         using is_transparent = void;

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr Size kDesignSize{1024, 768};
-constexpr float kFrameInterval = 1.0f / 60.0f;
 
 // Nodes that outlive the director (statics of the program) find it gone.
 bool directorGone = false;
@@ -40,11 +38,11 @@ Director::~Director() {
 
 void Director::setView(std::unique_ptr<View> view) { view_ = std::move(view); }
 
-Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDesignSize; }
+Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDefaultFrameSize; }
 
 Vec2 Director::convertToScene(Vec2 viewPoint) const {
-    // Without a view the scene is taken as a 1024 x 768 frame.
-    if (!view_) return {viewPoint.x, kDesignSize.height - viewPoint.y};
+    // Without a view the scene is taken as a frame of the default size.
+    if (!view_) return {viewPoint.x, kDefaultFrameSize.height - viewPoint.y};
     return view_->viewToScene(viewPoint);
 }
 

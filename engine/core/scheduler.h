@@ -21,6 +21,11 @@
 
 namespace engine {
 
+// The virtual clock: frames a second, and the interval one frame advances
+// unless the game sets another.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameInterval = 1.0f / kFramesPerSecond;
+
 class Node;
 
 class Scheduler {
@@ -73,7 +78,7 @@ private:
     std::vector<Node*> updates_;
     std::uint64_t frame_ = 0;
     std::uint64_t fired_ = 0;
-    float frameInterval_ = 1.0f / 60.0f;
+    float frameInterval_ = kFrameInterval;
     bool iterating_ = false;  // while timers or updates run, removals only mark
 };
 

@@ -150,7 +150,9 @@ std::string timestamp() {
 
 }  // namespace
 
-FileStore::FileStore(std::string path) : path_(std::move(path)) { load(); }
+FileStore::FileStore(std::string path, std::string header) : path_(std::move(path)), header_(std::move(header)) {
+    load();
+}
 
 void FileStore::load() {
     const FileRead read = readFile(path_);
@@ -158,7 +160,7 @@ void FileStore::load() {
     if (read.kind == FileRead::Kind::Absent) return;
     if (read.kind == FileRead::Kind::Read) {
         std::map<std::string, int> values;
-        const std::optional<std::string> wrong = parseStore(read.text, values);
+        const std::optional<std::string> wrong = parseStore(read.text, header_, values);
         if (!wrong) {
             values_ = std::move(values);
             return;
@@ -247,7 +249,7 @@ bool FileStore::write() {
         return false;
     }
     const char* step = nullptr;
-    if (!writeAll(fd, storeText(values_))) {
+    if (!writeAll(fd, storeText(values_, header_))) {
         step = "writing";
     } else if (::fsync(fd) != 0) {
         step = "flushing";
@@ -280,7 +282,7 @@ int MemoryStore::getInteger(const std::string& key, int fallback) const {
     return found == values_.end() ? fallback : found->second;
 }
 
-std::string defaultStorePath() {
+std::string defaultStorePath(const std::string& dataFolder) {
     std::string base;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         base = data;
@@ -292,7 +294,7 @@ std::string defaultStorePath() {
         }
         base = std::string(home && *home ? home : ".") + "/.local/share";
     }
-    return base + "/touch-game/store.txt";
+    return base + "/" + dataFolder + "/store.txt";
 }
 
 }  // namespace engine

@@ -17,7 +17,14 @@ public:
     virtual std::map<std::string, int> all() const = 0;
 };
 
-// The store in a text file: a header line, then one "KEY VALUE" line per
+// How a game's store file is marked and where it lives unless a run names
+// another path. The game names both; the engine has no name of its own.
+struct StoreFile {
+    std::string header;      // the file's first line
+    std::string dataFolder;  // its folder under the user's data folder
+};
+
+// The store in a text file: the game's header line, then one "KEY VALUE" line per
 // entry (keys are printable ASCII without spaces, values 32-bit integers).
 // Writes go to a temporary file that is flushed to disk and renamed over the
 // old one (then the folder is flushed), so a crash leaves the old or the new
@@ -30,7 +37,7 @@ public:
 // warning.
 class FileStore : public Store {
 public:
-    explicit FileStore(std::string path);
+    FileStore(std::string path, std::string header);
     int getInteger(const std::string& key, int fallback = 0) const override;
     void setInteger(const std::string& key, int value) override;
     bool flush() override;
@@ -44,6 +51,7 @@ private:
     bool moveDamagedAside(int& error);
     bool write();
     std::string path_;
+    std::string header_;
     std::string setAside_;
     std::map<std::string, int> values_;
     bool dirty_ = false;
@@ -66,7 +74,7 @@ private:
 };
 
 // The default store file in the user's data folder: $XDG_DATA_HOME (or
-// ~/.local/share)/touch-game/store.txt.
-std::string defaultStorePath();
+// ~/.local/share)/<dataFolder>/store.txt.
+std::string defaultStorePath(const std::string& dataFolder);
 
 }  // namespace engine

@@ -5,11 +5,6 @@
 #include "engine/core/format.h"
 
 namespace engine {
-namespace {
-
-constexpr std::string_view kHeader = "# touch-game store 1";
-
-}  // namespace
 
 bool validStoreKey(std::string_view key) {
     if (key.empty()) return false;
@@ -19,7 +14,8 @@ bool validStoreKey(std::string_view key) {
     return true;
 }
 
-std::optional<std::string> parseStore(std::string_view text, std::map<std::string, int>& values) {
+std::optional<std::string> parseStore(std::string_view text, std::string_view header,
+                                      std::map<std::string, int>& values) {
     if (text.empty()) return "the file is empty";
     if (text.back() != '\n') return "its last line is cut short";
     int lineNumber = 0;
@@ -29,7 +25,7 @@ std::optional<std::string> parseStore(std::string_view text, std::map<std::strin
         pos = end + 1;
         ++lineNumber;
         if (lineNumber == 1) {
-            if (line != kHeader) return "line 1 is not the store header";
+            if (line != header) return "line 1 is not the store header";
             continue;
         }
         const std::size_t space = line.find(' ');
@@ -53,8 +49,8 @@ std::optional<std::string> parseStore(std::string_view text, std::map<std::strin
     return std::nullopt;
 }
 
-std::string storeText(const std::map<std::string, int>& values) {
-    std::string text(kHeader);
+std::string storeText(const std::map<std::string, int>& values, std::string_view header) {
+    std::string text(header);
     text += '\n';
     for (const auto& [key, value] : values) {
         text += key;

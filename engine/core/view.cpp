@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr Size kPlainViewSize{1024, 768};
-
 View::Factory& factory() {
     static View::Factory instance;
     return instance;
@@ -27,7 +25,7 @@ void View::setFactory(Factory f) { factory() = std::move(f); }
 
 std::unique_ptr<View> View::create(const std::string& name) {
     if (factory()) return factory()(name);
-    return std::make_unique<View>(name, kPlainViewSize);
+    return std::make_unique<View>(name, kDefaultFrameSize);
 }
 
 void View::setSurfaceAttributes(const SurfaceAttributes& a) { attributes() = a; }

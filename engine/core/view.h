@@ -19,13 +19,18 @@ struct SurfaceAttributes {
 
 enum class ResolutionPolicy { FixedHeight };
 
+// A frame's size in pixels where the platform names none: a view made
+// without a factory, the desktop window, a script's screen.
+inline constexpr Size kDefaultFrameSize{1024, 768};
+
 class View {
 public:
     View(std::string name, Size frameSizePixels);
     virtual ~View() = default;
 
     // The platform's way to open a view when the game asks for one; set by the
-    // desktop backend. Without a factory a plain 1024x768 view is made.
+    // desktop backend. Without a factory a plain view of kDefaultFrameSize
+    // is made.
     using Factory = std::function<std::unique_ptr<View>(const std::string& name)>;
     static void setFactory(Factory factory);
     static std::unique_ptr<View> create(const std::string& name);

@@ -7,6 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
+#include "engine/core/launch.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -17,9 +18,9 @@
 namespace engine::driver {
 namespace {
 
-std::unique_ptr<Store> makeStore(const std::string& path) {
-    if (path.empty()) return std::make_unique<MemoryStore>();
-    return std::make_unique<FileStore>(path);
+std::unique_ptr<Store> makeStore(const DriverOptions& options) {
+    if (options.storePath.empty()) return std::make_unique<MemoryStore>();
+    return std::make_unique<FileStore>(options.storePath, options.storeFile.header);
 }
 
 // The entries after the first `count` (fewer if a recorder was cleared since).
@@ -41,20 +42,19 @@ Driver::Driver(std::function<void()> startHook, DriverOptions options, std::uniq
     Application::destroyInstance();
     clearQueuedRandom();
 
+    Services services;
     auto audio = std::make_unique<RecordingAudio>(backend_->makePlayback());
     audio_ = audio.get();
-    setAudio(std::move(audio));
+    services.audio = std::move(audio);
     auto host = std::make_unique<RecordingHost>();
     host_ = host.get();
-    setHost(std::move(host));
-    auto store = makeStore(options_.storePath);
-    store_ = store.get();
-    setStore(std::move(store));
-
-    Content& files = content();
-    files.clear();
-    files.setSearchPath(options_.resourcesDir);
-    files.setLoader(backend_->makeContentLoader());
+    services.host = std::move(host);
+    services.store = makeStore(options_);
+    store_ = services.store.get();
+    services.contentLoader = backend_->makeContentLoader();
+    services.resourcesDir = options_.resourcesDir;
+    content().clear();
+    installServices(std::move(services));
 }
 
 Driver::~Driver() {
@@ -82,14 +82,11 @@ bool Driver::launch() {
         return false;
     }
     startHook_();
-    Application* application = Application::instance();
-    if (!application) {
+    const Size screen{static_cast<float>(width_), static_cast<float>(height_)};
+    if (!launchApplication([&] { backend_->beforeLaunch(screen); })) {
         warn("the start hook made no application");
         return false;
     }
-    application->initSurfaceAttributes();
-    backend_->beforeLaunch({static_cast<float>(width_), static_cast<float>(height_)});
-    application->onLaunch();
     launched_ = backend_->afterLaunch();
     return launched_;
 }
@@ -102,7 +99,7 @@ void Driver::stepFrame() {
 }
 
 void Driver::wait(double seconds) {
-    if (seconds > 0) runFrames(static_cast<std::uint64_t>(std::llround(seconds * 60.0)));
+    if (seconds > 0) runFrames(static_cast<std::uint64_t>(std::llround(seconds * kFramesPerSecond)));
 }
 
 void Driver::runFrames(std::uint64_t count) {

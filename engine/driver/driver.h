@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "engine/core/backend.h"
+#include "engine/core/content.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/store.h"
 #include "engine/core/touch.h"
 #include "engine/core/types.h"
+#include "engine/core/view.h"
 #include "engine/driver/log_capture.h"
 #include "engine/driver/recording_audio.h"
 #include "engine/driver/recording_host.h"
@@ -38,7 +41,10 @@ namespace engine::driver {
 struct DriverOptions {
     // The store file; empty for a store in memory only.
     std::string storePath;
-    std::string resourcesDir = "resources";
+    // How the game marks its store file: the driver makes its store before
+    // the game starts (a script may put values in first), so it is told.
+    StoreFile storeFile;
+    std::string resourcesDir = kResourcesFolder;
     // Content files the game names: launch fails when any is missing.
     std::vector<std::string> requiredContent;
     // Warnings also go to standard error (scripted runs from the command line).
@@ -54,7 +60,7 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // The screen in pixels (default 1024x768); after launch, a resize.
+    // The screen in pixels (default kDefaultFrameSize); after launch, a resize.
     void screen(int width, int height);
     void storeValue(const std::string& key, int value);
 
@@ -96,7 +102,7 @@ public:
     int runScript(std::string_view script, std::ostream& out, std::ostream& err);
 
     // Virtual seconds since launch.
-    double time() const { return static_cast<double>(frames_) / 60.0; }
+    double time() const { return static_cast<double>(frames_) / kFramesPerSecond; }
     std::uint64_t frames() const { return frames_; }
     // The backend asked to stop (the window was closed): no more frames run.
     bool stopped() const { return stopped_; }
@@ -121,8 +127,8 @@ private:
     RecordingAudio* audio_ = nullptr;
     RecordingHost* host_ = nullptr;
     Store* store_ = nullptr;
-    int width_ = 1024;
-    int height_ = 768;
+    int width_ = static_cast<int>(kDefaultFrameSize.width);
+    int height_ = static_cast<int>(kDefaultFrameSize.height);
     bool launched_ = false;
     bool launchTried_ = false;
     bool stopped_ = false;

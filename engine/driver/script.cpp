@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/format.h"
+#include "engine/core/scheduler.h"
 
 namespace engine::driver {
 namespace {
@@ -94,7 +95,7 @@ std::optional<std::string> readArguments(ScriptLine& line, std::string_view rest
         if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds) {
             return format("the time must be a number of seconds from 0 to %g", kMaxWaitSeconds);
         }
-        line.frames = static_cast<std::uint64_t>(std::llround(*seconds * 60.0));
+        line.frames = static_cast<std::uint64_t>(std::llround(*seconds * kFramesPerSecond));
         return std::nullopt;
     }
     case ScriptCommand::Down:

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
+#include "engine/core/launch.h"
 #include "engine/core/services.h"
 #include "engine/core/store.h"
 #include "engine/jni/jni_host.h"
@@ -22,11 +23,11 @@ constexpr const char* kViewName = "host surface";
 }  // namespace
 
 Session::Session(JavaVM* vm, SessionParts parts)
-    : dumpState_(std::move(parts.dumpState)), afterFrame_(std::move(parts.afterFrame)) {
-    setHost(std::make_unique<JniHost>(vm));
-    setAudio(std::move(parts.audio));
-    content().setLoader(std::move(parts.loader));
-}
+    : host_(std::make_unique<JniHost>(vm)),
+      audio_(std::move(parts.audio)),
+      loader_(std::move(parts.loader)),
+      dumpState_(std::move(parts.dumpState)),
+      afterFrame_(std::move(parts.afterFrame)) {}
 
 std::string Session::configure(const std::string& resourcesDir, const std::string& storePath) {
     namespace fs = std::filesystem;
@@ -52,12 +53,17 @@ std::string Session::surfaceCreated(int width, int height) {
     }
     Application* app = Application::instance();
     if (!app) return "the game's start hook made no application";
-    content().setSearchPath(resourcesDir_);
-    setStore(std::make_unique<FileStore>(storePath_.empty() ? defaultStorePath() : storePath_));
-    app->initSurfaceAttributes();
-    director.setView(std::make_unique<View>(kViewName, frame));
+    const StoreFile file = app->storeFile();
+    Services services;
+    services.audio = std::move(audio_);
+    services.store = std::make_unique<FileStore>(storePath_.empty() ? defaultStorePath(file.dataFolder) : storePath_,
+                                                 file.header);
+    services.host = std::move(host_);
+    services.contentLoader = std::move(loader_);
+    services.resourcesDir = resourcesDir_;
+    installServices(std::move(services));
     launched_ = true;
-    app->onLaunch();
+    launchApplication([&] { director.setView(std::make_unique<View>(kViewName, frame)); });
     return {};
 }
 

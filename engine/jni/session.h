@@ -12,6 +12,7 @@
 
 #include "engine/core/audio.h"
 #include "engine/core/content.h"
+#include "engine/core/host.h"
 #include "engine/core/touch.h"
 
 namespace engine::jni {
@@ -27,8 +28,9 @@ struct SessionParts {
 
 class Session {
 public:
-    // At library load, before the game's start hook: installs the host
-    // (which keeps the VM), the audio and the content decoder.
+    // At library load, before the game's start hook. The services (the JNI
+    // host, which keeps the VM, the audio, the content decoder and the store)
+    // are installed at launch.
     Session(JavaVM* vm, SessionParts parts);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -55,9 +57,13 @@ public:
     void resume();
 
 private:
+    // Held until launch installs them.
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<ContentLoader> loader_;
     std::function<std::string()> dumpState_;
     std::function<void()> afterFrame_;
-    std::string resourcesDir_ = "resources";
+    std::string resourcesDir_ = kResourcesFolder;
     std::string storePath_;
     bool launched_ = false;
 };

@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDefaultResources = "resources";
-
 constexpr const char* kUsage =
     "usage: game [--size WxH] [--fullscreen] [--store PATH] [--resources DIR]\n"
     "       game --script FILE [--size WxH] [--store PATH] [--resources DIR]\n"
@@ -48,8 +46,8 @@ struct Options {
     std::optional<std::string> resources;
     std::optional<std::string> size;
     std::optional<std::string> frames;
-    int width = 1024;
-    int height = 768;
+    int width = static_cast<int>(kDefaultFrameSize.width);
+    int height = static_cast<int>(kDefaultFrameSize.height);
     int frameLimit = 0;
 };
 
@@ -151,8 +149,7 @@ int usageError(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int runGame(const std::vector<std::string>& args, std::function<void()> startHook,
-            const std::vector<std::string>& requiredContent, std::ostream& out, std::ostream& err) {
+int runGame(const std::vector<std::string>& args, const Game& game, std::ostream& out, std::ostream& err) {
     Options options;
     if (auto wrong = parseArguments(args, options)) return usageError(err, *wrong);
     if (options.help) {
@@ -172,14 +169,14 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
         }
     }
 
-    const std::string resources = options.resources.value_or(kDefaultResources);
+    const std::string resources = options.resources.value_or(kResourcesFolder);
     std::error_code error;
     if (!fs::is_directory(resources, error)) {
         err << "game: the resources folder \"" << resources
             << "\" is not here; run the game from its folder or give --resources DIR\n";
         return 1;
     }
-    if (const std::string missing = driver::missingContentMessage(resources, requiredContent); !missing.empty()) {
+    if (const std::string missing = driver::missingContentMessage(resources, game.contentFiles); !missing.empty()) {
         err << "game: " << missing << '\n';
         return 1;
     }
@@ -188,7 +185,8 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
         driver::DriverOptions driverOptions;
         driverOptions.storePath = options.store.value_or("");
         driverOptions.resourcesDir = resources;
-        driverOptions.requiredContent = requiredContent;
+        driverOptions.storeFile = game.storeFile;
+        driverOptions.requiredContent = game.contentFiles;
         driverOptions.echoWarnings = true;
         std::unique_ptr<DriverBackend> backend;
         if (options.headless) {
@@ -201,7 +199,7 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
                 return 1;
             }
         }
-        driver::Driver driver(std::move(startHook), std::move(driverOptions), std::move(backend));
+        driver::Driver driver(game.startHook, std::move(driverOptions), std::move(backend));
         // The window's size; a "screen W H" line comes later and wins.
         driver.screen(options.width, options.height);
         return driver.runScript(script, out, err);
@@ -212,15 +210,14 @@ int runGame(const std::vector<std::string>& args, std::function<void()> startHoo
     desktop.height = options.height;
     desktop.fullscreen = options.fullscreen;
     desktop.frames = options.frameLimit;
-    desktop.storePath = options.store.value_or(defaultStorePath());
+    desktop.storePath = options.store.value_or("");
     desktop.resourcesDir = resources;
-    return sdl::runDesktop(desktop, std::move(startHook));
+    return sdl::runDesktop(desktop, game.startHook);
 }
 
-int runGame(int argc, char** argv, std::function<void()> startHook,
-            const std::vector<std::string>& requiredContent) {
+int runGame(int argc, char** argv, const Game& game) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return runGame(args, std::move(startHook), requiredContent, std::cout, std::cerr);
+    return runGame(args, game, std::cout, std::cerr);
 }
 
 }  // namespace engine::program

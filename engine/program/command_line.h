@@ -23,13 +23,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/store.h"
+
 namespace engine::program {
 
-int runGame(int argc, char** argv, std::function<void()> startHook,
-            const std::vector<std::string>& requiredContent);
+// The game the program runs, as its composition names it.
+struct Game {
+    // Makes the application, as the platform's start hook does.
+    std::function<void()> startHook;
+    // Every content file the game names: all must be there before it runs.
+    std::vector<std::string> contentFiles;
+    // Its store file, for scripted runs, which make their store before the
+    // game starts (the desktop asks the application).
+    StoreFile storeFile;
+};
+
+int runGame(int argc, char** argv, const Game& game);
 
 // The same with the arguments after the program name and explicit streams.
-int runGame(const std::vector<std::string>& args, std::function<void()> startHook,
-            const std::vector<std::string>& requiredContent, std::ostream& out, std::ostream& err);
+int runGame(const std::vector<std::string>& args, const Game& game, std::ostream& out, std::ostream& err);
 
 }  // namespace engine::program

@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
+#include "engine/core/launch.h"
 #include "engine/core/services.h"
 #include "engine/core/store.h"
 #include "engine/sdl/content_loader.h"
@@ -18,12 +19,17 @@
 namespace engine::sdl {
 namespace {
 
-void installServices(const DesktopOptions& options) {
-    content().setLoader(makeContentLoader());
-    content().setSearchPath(options.resourcesDir.empty() ? "resources" : options.resourcesDir);
-    setStore(std::make_unique<FileStore>(options.storePath.empty() ? defaultStorePath() : options.storePath));
-    setAudio(std::make_unique<MixerAudio>());
-    setHost(std::make_unique<LoggingHost>());
+// The store is the application's file, so the start hook has run by now.
+void installDesktopServices(const DesktopOptions& options, const Application& app) {
+    const StoreFile file = app.storeFile();
+    Services services;
+    services.audio = std::make_unique<MixerAudio>();
+    services.store = std::make_unique<FileStore>(
+        options.storePath.empty() ? defaultStorePath(file.dataFolder) : options.storePath, file.header);
+    services.host = std::make_unique<LoggingHost>();
+    services.contentLoader = makeContentLoader();
+    if (!options.resourcesDir.empty()) services.resourcesDir = options.resourcesDir;
+    installServices(std::move(services));
     const WindowOptions window{options.width, options.height, options.fullscreen};
     View::setFactory([window](const std::string& name) -> std::unique_ptr<View> {
         return WindowView::open(name, window);
@@ -136,17 +142,16 @@ int runDesktop(const DesktopOptions& options, std::function<void()> startHook) {
         SDL_Quit();
         return 1;
     }
-    installServices(options);
     if (startHook) startHook();
-
     Application* app = Application::instance();
     if (app == nullptr) {
         std::fprintf(stderr, "game: no application was created at start-up\n");
         shutDown();
         return 1;
     }
-    app->initSurfaceAttributes();
-    app->onLaunch();
+    installDesktopServices(options, *app);
+    // The app opens its own window through the view factory.
+    launchApplication(nullptr);
     auto* view = dynamic_cast<WindowView*>(Director::get().view());
     if (view == nullptr) {
         std::fprintf(stderr, "game: the game opened no window\n");

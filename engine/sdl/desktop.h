@@ -4,11 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/view.h"
+
 namespace engine::sdl {
 
 struct DesktopOptions {
-    int width = 1024, height = 768;
+    int width = static_cast<int>(kDefaultFrameSize.width);
+    int height = static_cast<int>(kDefaultFrameSize.height);
     bool fullscreen = false;
+    // Empty: the application's store file in the user's data folder, and
+    // the resources folder.
     std::string storePath, resourcesDir;
     // For developers timing the start-up: the line "first frame presented"
     // goes to standard output when the first frame is on screen, and the run

@@ -14,7 +14,8 @@
 namespace engine::sdl {
 
 struct WindowOptions {
-    int width = 1024, height = 768;
+    int width = static_cast<int>(kDefaultFrameSize.width);
+    int height = static_cast<int>(kDefaultFrameSize.height);
     bool fullscreen = false;
     // Off for scripted runs, which draw frames as fast as they run.
     bool vsync = true;

@@ -17,6 +17,7 @@
 #include "engine/driver/driver.h"
 #include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
+#include "app/store_file.h"
 
 namespace app_test {
 
@@ -29,6 +30,7 @@ inline std::string resourcesDir() { return GAME_SOURCE_DIR "/resources"; }
 inline engine::driver::DriverOptions appOptions(std::string storePath = {}) {
     engine::driver::DriverOptions options;
     options.storePath = std::move(storePath);
+    options.storeFile = app::kStoreFile;
     options.resourcesDir = resourcesDir();
     options.requiredContent = app::contentFiles();
     return options;

@@ -16,6 +16,7 @@ public:
     bool onLaunch() override { return true; }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
+    engine::StoreFile storeFile() const override { return {}; }
 
 private:
     int& destroyed_;

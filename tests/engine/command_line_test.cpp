@@ -32,7 +32,7 @@ protected:
     RunResult run(const std::vector<std::string>& args, const std::vector<std::string>& required = {}) {
         std::ostringstream out, err;
         RunResult r;
-        r.status = runGame(args, [this] { ++hooks_; startDemo(); }, required, out, err);
+        r.status = runGame(args, {[this] { ++hooks_; startDemo(); }, required, engine_test::kDemoStoreFile}, out, err);
         r.out = out.str();
         r.err = err.str();
         return r;

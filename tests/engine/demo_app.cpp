@@ -153,6 +153,7 @@ DemoResources::DemoResources() {
 driver::DriverOptions DemoResources::options(std::string storePath) const {
     driver::DriverOptions options;
     options.storePath = std::move(storePath);
+    options.storeFile = kDemoStoreFile;
     options.resourcesDir = dir();
     return options;
 }

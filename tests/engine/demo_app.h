@@ -56,8 +56,12 @@ private:
     void record(engine::TouchPhase phase, const engine::Touch& touch);
 };
 
+// The demo's store file.
+inline const engine::StoreFile kDemoStoreFile{"# demo store 1", "engine-demo"};
+
 class DemoApp : public engine::Application {
 public:
+    engine::StoreFile storeFile() const override { return kDemoStoreFile; }
     void initSurfaceAttributes() override { calls.push_back("surface"); }
     bool onLaunch() override;
     void onEnterBackground() override;

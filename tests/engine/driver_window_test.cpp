@@ -196,7 +196,7 @@ struct GameRun {
 GameRun runGame(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     GameRun r;
-    r.status = engine::program::runGame(args, startDemo, {}, out, err);
+    r.status = engine::program::runGame(args, {startDemo, {}, engine_test::kDemoStoreFile}, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -54,6 +54,7 @@ private:
 
 class TestApp : public engine::Application {
 public:
+    engine::StoreFile storeFile() const override { return {"# desktop test store 1", "desktop-test"}; }
     bool onLaunch() override {
         Director& director = Director::get();
         hadView = director.view() != nullptr;
@@ -160,6 +161,7 @@ private:
 
 class CountingApp : public engine::Application {
 public:
+    engine::StoreFile storeFile() const override { return {"# desktop test store 1", "desktop-test"}; }
     bool onLaunch() override {
         Director& director = Director::get();
         director.setView(engine::View::create("My Game"));

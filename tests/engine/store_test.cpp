@@ -32,7 +32,9 @@ using engine_test::readFile;
 using engine_test::TempFolder;
 using engine_test::writeFile;
 
-const std::string kHeader = "# touch-game store 1\n";
+// The header line a store of these tests is written under.
+const std::string kHeaderLine = "# demo store 1";
+const std::string kHeader = kHeaderLine + "\n";
 
 class StoreTest : public testing::Test {
 protected:
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(StoreTest, AbsentFileReadsAsEmptyWithoutWarning) {
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     EXPECT_EQ(store.getInteger("LEVEL_KEY"), 0);
     EXPECT_EQ(store.getInteger("LEVEL_KEY", 7), 7);
     EXPECT_TRUE(store.all().empty());
@@ -61,14 +63,14 @@ TEST_F(StoreTest, AbsentFileReadsAsEmptyWithoutWarning) {
 
 TEST_F(StoreTest, ValuesSurviveAFlushAndAReload) {
     {
-        FileStore store(path_);
+        FileStore store(path_, kHeaderLine);
         store.setInteger("A_KEY", 1);
         store.setInteger("MIN", INT_MIN);
         store.setInteger("MAX", INT_MAX);
         store.setInteger("A_KEY", 5);
         ASSERT_TRUE(store.flush());
     }
-    FileStore reloaded(path_);
+    FileStore reloaded(path_, kHeaderLine);
     EXPECT_EQ(reloaded.getInteger("A_KEY"), 5);
     EXPECT_EQ(reloaded.getInteger("MIN"), INT_MIN);
     EXPECT_EQ(reloaded.getInteger("MAX"), INT_MAX);
@@ -79,15 +81,15 @@ TEST_F(StoreTest, ValuesSurviveAFlushAndAReload) {
 }
 
 TEST_F(StoreTest, FirstFlushMakesMissingFolders) {
-    const std::string deep = folder_.file("data/touch-game/store.txt");
-    FileStore store(deep);
+    const std::string deep = folder_.file("data/demo/store.txt");
+    FileStore store(deep, kHeaderLine);
     store.setInteger("K", 3);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(FileStore(deep).getInteger("K"), 3);
+    EXPECT_EQ(FileStore(deep, kHeaderLine).getInteger("K"), 3);
 }
 
 TEST_F(StoreTest, KeysThatCannotBeWrittenAreRefused) {
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     for (const std::string key : {"two words", "", "tab\there", "new\nline"}) {
         store.setInteger(key, 1);
         EXPECT_EQ(store.getInteger(key), 0) << key;
@@ -108,7 +110,7 @@ TEST_P(DamagedStoreTest, WarnsReadsAsEmptyAndKeepsTheFileAside) {
     const DamagedCase& c = GetParam();
     writeFile(path_, c.content);
 
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     EXPECT_EQ(store.getInteger("A"), 0);
     EXPECT_TRUE(store.all().empty());
     const auto lines = warnings();
@@ -125,7 +127,7 @@ TEST_P(DamagedStoreTest, WarnsReadsAsEmptyAndKeepsTheFileAside) {
     // The next write makes a fresh file and leaves the damaged one alone.
     store.setInteger("A", 1);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(FileStore(path_).getInteger("A"), 1);
+    EXPECT_EQ(FileStore(path_, kHeaderLine).getInteger("A"), 1);
     EXPECT_EQ(readFile(store.setAsidePath()), c.content);
 }
 
@@ -151,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"duplicate_key", kHeader + "A 1\nB 2\nA 1\n", "line 4 repeats the key \"A\""},
                     DamagedCase{"too_large", kHeader + "A 2147483648\n", "out of the integer range"},
                     DamagedCase{"too_small", kHeader + "A -2147483649\n", "out of the integer range"},
-                    DamagedCase{"crlf", "# touch-game store 1\r\nA 1\r\n", "header"},
+                    DamagedCase{"crlf", "# demo store 1\r\nA 1\r\n", "header"},
                     DamagedCase{"huge", hugeStore(), "larger than 1 MiB"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.label); });
 
 TEST_F(StoreTest, TwoDamagedFilesInARowAreBothKept) {
     writeFile(path_, "first");
-    FileStore first(path_);
+    FileStore first(path_, kHeaderLine);
     writeFile(path_, "second");
-    FileStore second(path_);
+    FileStore second(path_, kHeaderLine);
     ASSERT_FALSE(first.setAsidePath().empty());
     ASSERT_FALSE(second.setAsidePath().empty());
     EXPECT_NE(first.setAsidePath(), second.setAsidePath());
@@ -171,7 +173,7 @@ TEST_F(StoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(path_);
     writeFile(path_ + "/inside.txt", "keep me");
 
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     const auto lines = warnings();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("folder"), std::string::npos) << lines[0];
@@ -180,7 +182,7 @@ TEST_F(StoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
 
     store.setInteger("A", 1);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(FileStore(path_).getInteger("A"), 1);
+    EXPECT_EQ(FileStore(path_, kHeaderLine).getInteger("A"), 1);
 }
 
 TEST_F(StoreTest, AFolderThatCannotBeMovedIsNeverWrittenOver) {
@@ -189,7 +191,7 @@ TEST_F(StoreTest, AFolderThatCannotBeMovedIsNeverWrittenOver) {
     writeFile(folder_.file("data/inside.txt"), "keep me");
     const std::string path = folder_.file("data/.");
 
-    FileStore store(path);
+    FileStore store(path, kHeaderLine);
     auto lines = warnings();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be moved aside"), std::string::npos) << lines[0];
@@ -210,7 +212,7 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAside) {
     writeFile(path_, kHeader + "A 1\n");
     chmod(path_.c_str(), 0);
     const test_support::PermissionChecksApply asAPlayer;
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     const auto lines = warnings();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Permission denied"), std::string::npos) << lines[0];
@@ -224,13 +226,13 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAside) {
 TEST_F(StoreTest, ALeftoverTemporaryFileDoesNotAffectReading) {
     writeFile(path_, kHeader + "A 1\n");
     writeFile(path_ + ".tmp-4242-0", kHeader + "A 2\nB 3");
-    FileStore store(path_);
+    FileStore store(path_, kHeaderLine);
     EXPECT_EQ(store.getInteger("A"), 1);
     EXPECT_EQ(store.getInteger("B"), 0);
     EXPECT_TRUE(warnings().empty());
     store.setInteger("A", 4);
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(FileStore(path_).getInteger("A"), 4);
+    EXPECT_EQ(FileStore(path_, kHeaderLine).getInteger("A"), 4);
 }
 
 TEST_F(StoreTest, AFailedFlushWarnsKeepsTheValuesAndTheNextFlushRetries) {
@@ -239,7 +241,7 @@ TEST_F(StoreTest, AFailedFlushWarnsKeepsTheValuesAndTheNextFlushRetries) {
     writeFile(blocker, "not a folder");
     const std::string path = blocker + "/store.txt";
 
-    FileStore store(path);
+    FileStore store(path, kHeaderLine);
     EXPECT_TRUE(warnings().empty()) << "nothing to read is not damage";
     store.setInteger("A", 1);
     EXPECT_FALSE(store.flush());
@@ -252,7 +254,7 @@ TEST_F(StoreTest, AFailedFlushWarnsKeepsTheValuesAndTheNextFlushRetries) {
     fs::remove(blocker);
     fs::create_directory(blocker);
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(FileStore(path).getInteger("A"), 1);
+    EXPECT_EQ(FileStore(path, kHeaderLine).getInteger("A"), 1);
 }
 
 // A writer killed at any moment leaves the old file or the new one, whole.
@@ -265,7 +267,7 @@ TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     constexpr int kKills = 500;
     const auto key = [](int k) { return "KEY_" + std::to_string(k); };
     {
-        FileStore store(path_);
+        FileStore store(path_, kHeaderLine);
         for (int k = 0; k < kKeys; ++k) store.setInteger(key(k), 0);
         ASSERT_TRUE(store.flush());
     }
@@ -281,7 +283,7 @@ TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(reports[0]);
-            FileStore store(path_);
+            FileStore store(path_, kHeaderLine);
             for (int value = current + 1;; ++value) {
                 for (int k = 0; k < kKeys; ++k) store.setInteger(key(k), value);
                 if (!store.flush()) _exit(1);
@@ -298,7 +300,7 @@ TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         for (int value = 0; read(reports[0], &value, sizeof value) == sizeof value;) flushed = value;
         close(reports[0]);
 
-        FileStore store(path_);
+        FileStore store(path_, kHeaderLine);
         ASSERT_TRUE(warnings().empty()) << warnings().front();
         const auto values = store.all();
         ASSERT_EQ(values.size(), static_cast<std::size_t>(kKeys));
@@ -373,7 +375,7 @@ TEST_P(DiskFaultTest, AFailedFlushIsLoggedKeepsTheOldFileAndTheValuesAndTheNextF
         const auto check = [&](bool ok, const std::string& what) {
             if (!ok) problems += what + "\n";
         };
-        FileStore store(path);
+        FileStore store(path, kHeaderLine);
         store.setInteger("LEVEL_UNLOCK_2_KEY", 1);
         check(store.flush(), "the first flush failed");
         check(fault.fail(disk), std::string("could not make the disk fail: ") + std::strerror(errno));
@@ -396,7 +398,7 @@ TEST_P(DiskFaultTest, AFailedFlushIsLoggedKeepsTheOldFileAndTheValuesAndTheNextF
         check(fault.heal(disk), std::string("could not make the disk work again: ") + std::strerror(errno));
         check(store.flush(), "the flush after the disk works again failed");
         const std::map<std::string, int> both{{"LEVEL_UNLOCK_2_KEY", 1}, {"LEVEL_UNLOCK_3_KEY", 1}};
-        check(FileStore(path).all() == both, "the retried flush did not write both unlocks: " + readFile(path));
+        check(FileStore(path, kHeaderLine).all() == both, "the retried flush did not write both unlocks: " + readFile(path));
         return problems.empty() ? 0 : 1;
     });
     if (child.exitedWith(kCannotSimulate)) GTEST_SKIP() << "no disk of our own here: " << child.message;
@@ -418,12 +420,12 @@ TEST(DefaultStorePath, FollowsTheDataHomeOrTheHomeFolder) {
     const std::string home = savedHome ? savedHome : "";
 
     setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(engine::defaultStorePath(), "/data/home/touch-game/store.txt");
+    EXPECT_EQ(engine::defaultStorePath("demo"), "/data/home/demo/store.txt");
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
     setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(engine::defaultStorePath(), "/home/player/.local/share/touch-game/store.txt");
+    EXPECT_EQ(engine::defaultStorePath("demo"), "/home/player/.local/share/demo/store.txt");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(engine::defaultStorePath(), "/home/player/.local/share/touch-game/store.txt");
+    EXPECT_EQ(engine::defaultStorePath("demo"), "/home/player/.local/share/demo/store.txt");
 
     if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1);
     if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");

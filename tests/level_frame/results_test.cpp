@@ -16,6 +16,7 @@
 #include "node_view.h"
 #include "support/level_session.h"
 #include "test_game.h"
+#include "app/store_file.h"
 
 namespace level_frame_tests {
 namespace {
@@ -132,7 +133,7 @@ TEST_P(Unlock, TheResultsOpenTheNextLevelNowAndAfterARelaunch) {
         session.step();
         EXPECT_EQ(app::unlockFlag(next), 1);
         // On disk at once: a process killed now keeps the unlock.
-        EXPECT_EQ(engine::FileStore(file.path()).getInteger(key), 1);
+        EXPECT_EQ(engine::FileStore(file.path(), app::kStoreFile.header).getInteger(key), 1);
 
         session.wait(1.5);
         session.Tap_Node(*session.probe().node("Complete_Home_Btn"));

@@ -15,6 +15,7 @@
 #include "engine/temp_folder.h"
 #include "game_view.h"
 #include "support/permission_checks.h"
+#include "app/store_file.h"
 
 namespace reliability {
 namespace {
@@ -112,7 +113,7 @@ TEST_P(DamagedStoreGame, WarnsReadsAsNoUnlocksKeepsTheFileAsideAndTheGameRuns) {
     game->tap(512, 185);
     game->at(driver.time() + 65);
     EXPECT_EQ(readGlobals(*driver.app()).unlock[2], 1);
-    EXPECT_EQ(engine::FileStore(path_).getInteger("LEVEL_UNLOCK_2_KEY"), 1) << readFile(path_);
+    EXPECT_EQ(engine::FileStore(path_, app::kStoreFile.header).getInteger("LEVEL_UNLOCK_2_KEY"), 1) << readFile(path_);
     if (damage.problem && !fs::is_directory(setAside()[0])) {
         EXPECT_EQ(readFile(setAside()[0].string()), original) << "the damaged file stays as it was";
     }

@@ -38,6 +38,7 @@ public:
     }
     void onEnterBackground() override {}
     void onEnterForeground() override {}
+    engine::StoreFile storeFile() const override { return {}; }
     void visitGlobals(engine::FieldVisitor& v) const override {
         v("MUSIC", MUSIC);
         v("LEVEL_UNLOCK_2", LEVEL_UNLOCK_2);

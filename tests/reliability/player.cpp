@@ -13,6 +13,7 @@
 #include "engine/sdl/offscreen_backend.h"
 #include "event_generator.h"
 #include "rng.h"
+#include "app/store_file.h"
 
 namespace reliability {
 namespace {
@@ -156,7 +157,7 @@ private:
         }
         // Whatever the game flushed is on disk as it is in memory.
         if (std::filesystem::exists(storePath_)) {
-            const engine::FileStore disk(storePath_);
+            const engine::FileStore disk(storePath_, app::kStoreFile.header);
             if (disk.all() != driver_.store().all()) {
                 return Failure{"the store file differs from the store in memory", "at the end of the run"};
             }

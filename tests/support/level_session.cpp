@@ -9,6 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/core/start_hook.h"
 #include "engine/sdl/offscreen_backend.h"
+#include "app/store_file.h"
 
 namespace test_support {
 
@@ -25,6 +26,7 @@ constexpr double kFade = 0.55;
 engine::driver::DriverOptions Game_Options(std::string resourcesDir, std::string storePath) {
     engine::driver::DriverOptions options;
     options.storePath = std::move(storePath);
+    options.storeFile = app::kStoreFile;
     options.resourcesDir = std::move(resourcesDir);
     options.requiredContent = app::contentFiles();
     return options;
