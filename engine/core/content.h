@@ -42,7 +42,6 @@ public:
 class Content {
 public:
     void setLoader(std::unique_ptr<ContentLoader> loader);
-    ContentLoader* loader() const { return loader_.get(); }
 
     void setSearchPath(std::string dir);
     const std::string& searchPath() const { return dir_; }

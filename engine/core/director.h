@@ -40,7 +40,6 @@ public:
     void setView(std::unique_ptr<View> view);
     View* view() const { return view_.get(); }
     Size visibleSize() const;
-    Vec2 visibleOrigin() const { return {0, 0}; }
     Vec2 convertToScene(Vec2 viewPoint) const;
 
     void setFrameInterval(float seconds);

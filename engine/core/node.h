@@ -82,8 +82,6 @@ public:
     // Name for dumps and debugging: the field that holds the node.
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& name() const { return name_; }
-    void setTag(int tag) { tag_ = tag; }
-    int tag() const { return tag_; }
 
     // --- actions ----------------------------------------------------------
     // Starts at once (start values taken now). Its first step comes in the
@@ -155,7 +153,6 @@ private:
     bool running_ = false;
     bool exited_ = false;  // left a running scene: inert until it runs again
     bool touchPaused_ = false;
-    int tag_ = -1;
     std::string name_;
     struct TouchSlot;
     std::unique_ptr<TouchSlot> touch_;

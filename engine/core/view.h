@@ -47,7 +47,6 @@ public:
     void setDesignResolution(Size design, ResolutionPolicy policy);
     Size designResolution() const { return design_; }
     Size visibleSize() const;
-    Vec2 visibleOrigin() const { return {0, 0}; }
 
     // View pixels (origin top left) to scene units (origin bottom left) and back.
     Vec2 viewToScene(Vec2 viewPoint) const;

@@ -23,7 +23,6 @@ public:
     // No receiver: every lookup fails with one log line, as the native
     // interface support writes it.
     void removeReceiver();
-    bool hasReceiver() const { return mode_ != Mode::None; }
 
     bool getStaticMethod(HostMethod& out, const std::string& classPath, const std::string& method,
                          const std::string& signature) override;

@@ -41,7 +41,6 @@ public:
     bool writeScreenshot(const std::string& path);
 
     SDL_Window* window() const { return window_; }
-    SDL_Renderer* sdlRenderer() const { return renderer_; }
     // The window's size in its own (mouse) coordinates.
     Size windowSize() const;
 
