@@ -1,7 +1,7 @@
 # The game's content list: tools/content_list.tsv names every picture, sound
 # and font the game uses (the generator tools/make_content.py draws them from
 # it). Here its names become contentFiles() in a generated source, which
-# game.cmake adds to game_lib as CONTENT_LIST_CPP. Editing the list re-runs
+# game.cmake adds to the app layer as CONTENT_LIST_CPP. Editing the list re-runs
 # the configure step.
 
 set(CONTENT_LIST_TSV ${CMAKE_SOURCE_DIR}/tools/content_list.tsv)

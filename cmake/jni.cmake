@@ -27,14 +27,11 @@ include(UseJava)
 # dump and engine/sdl's decoder) are kept out of this library so that the
 # shared library can hide every symbol of its static parts.
 set(jni_exports ${CMAKE_SOURCE_DIR}/engine/jni/exports.cpp ${CMAKE_SOURCE_DIR}/engine/jni/load_entry.cpp)
-file(GLOB engine_jni_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/jni/*.cpp)
-list(REMOVE_ITEM engine_jni_sources ${jni_exports})
-add_library(engine_jni STATIC ${engine_jni_sources})
-target_include_directories(engine_jni PUBLIC ${CMAKE_SOURCE_DIR} ${JNI_INCLUDE_DIRS})
-target_link_libraries(engine_jni PUBLIC engine_core)
+game_layer(engine_jni DIRS engine/jni EXCLUDE ${jni_exports} PUBLIC engine_core)
+target_include_directories(engine_jni SYSTEM PUBLIC ${JNI_INCLUDE_DIRS})
 
 add_library(touchgame SHARED ${jni_exports})
-target_link_libraries(touchgame PRIVATE engine_jni game_lib engine_driver engine_sdl engine_core)
+target_link_libraries(touchgame PRIVATE engine_jni start engine_driver engine_sdl engine_core)
 target_link_options(touchgame PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
 # The engine's Java side and the test hosts. Each kind of host is its own
