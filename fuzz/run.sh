@@ -13,7 +13,7 @@ seconds=${1:-60}
 out=$(mkdir -p "${2:-$root/build-fuzz}" && cd "${2:-$root/build-fuzz}" && pwd)
 cd "$root"
 
-flags=(-std=c++20 -O1 -g -Wall -Wextra -Wpedantic -I"$root"
+flags=(-std=c++20 -O1 -g -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror -I"$root"
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 clang++ "${flags[@]}" fuzz/store_fuzz.cpp engine/core/store_format.cpp engine/core/format.cpp -o "$out/store_fuzz"
 clang++ "${flags[@]}" fuzz/script_fuzz.cpp engine/driver/script.cpp engine/core/format.cpp -o "$out/script_fuzz"

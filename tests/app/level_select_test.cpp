@@ -304,9 +304,9 @@ TEST_F(LevelSelect, EveryBuildSendsLoadingChartboostAndStartsAtCardOne) {
     next();
     const double home = app.tap(512, 50);
     app.at(home + 0.6 + 2.3);
-    const double built = app.tap(512, 175);
+    const double rebuilt = app.tap(512, 175);
     EXPECT_EQ(app.driver.host().commands(), (std::vector<std::string>{"LoadingChartboost", "LoadingChartboost"}));
-    app.at(built + 2.6);
+    app.at(rebuilt + 2.6);
     EXPECT_EQ(app.scene(), "Level_Screen");
     expectCarousel(app, 1);
 }
@@ -318,8 +318,8 @@ TEST_F(LevelSelect, AFlagSetSinceTheLastVisitOpensItsCardAtTheNextBuild) {
     EXPECT_EQ(app.node(card(2))["opacity"].number(), 150) << "fixed at the build";
     const double home = app.tap(512, 50);
     app.at(home + 0.6 + 2.3);
-    const double built = app.tap(512, 175);
-    app.at(built + 2.6);
+    const double rebuilt = app.tap(512, 175);
+    app.at(rebuilt + 2.6);
     EXPECT_EQ(app.node(card(2))["opacity"].number(), 255);
     next();
     const double tapped = app.tap(kMiddleX, kCardY);

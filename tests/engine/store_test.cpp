@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"too_small", kHeader + "A -2147483649\n", "out of the integer range"},
                     DamagedCase{"crlf", "# demo store 1\r\nA 1\r\n", "header"},
                     DamagedCase{"huge", hugeStore(), "larger than 1 MiB"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<DamagedCase>& test) { return std::string(test.param.label); });
 
 TEST_F(StoreTest, TwoDamagedFilesInARowAreBothKept) {
     writeFile(path_, "first");
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "No space left on device"},
                     DiskFault{"read_only", [](const std::string& disk) { return remount(disk, MS_RDONLY); },
                               [](const std::string& disk) { return remount(disk, 0); }, "Read-only file system"}),
-    [](const testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<DiskFault>& test) { return std::string(test.param.label); });
 
 TEST(DefaultStorePath, FollowsTheDataHomeOrTheHomeFolder) {
     const char* savedData = std::getenv("XDG_DATA_HOME");

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupFailure{"NoMethod", true,
                       "jni: static method com/example/host/Activity.openURL(Ljava/lang/String;)V not found: "
                       "java.lang.NoSuchMethodError: openURL"}),
-    [](const testing::TestParamInfo<LookupFailure>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LookupFailure>& test) { return std::string(test.param.name); });
 
 TEST_F(JniHostTest, StringTheVmCannotMakeIsClearedAndLoggedAndNothingIsSent) {
     giveHostTheMethod();

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Permission denied"},
         // Not damage: a value other than 1 reads as it is and keeps its level locked.
         DamagedStore{"unlock_of_two", text(kHeader + "LEVEL_UNLOCK_2_KEY 2\n"), nullptr}),
-    [](const testing::TestParamInfo<DamagedStore>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<DamagedStore>& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace reliability

@@ -34,6 +34,7 @@ public:
 
 class StateReader : public QuietVisitor {
 public:
+    using QuietVisitor::field;
     explicit StateReader(LayerState& state) : state_(state) {}
     void field(std::string_view name, int value) override {
         if (name == "Play_State") state_.playState = value;
@@ -58,6 +59,7 @@ private:
 
 class GlobalsReader : public QuietVisitor {
 public:
+    using QuietVisitor::field;
     explicit GlobalsReader(Globals& globals) : globals_(globals) {}
     void field(std::string_view name, int value) override {
         constexpr std::string_view unlock = "LEVEL_UNLOCK_";

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                "the store gained something other than an unlock"},
         Breach{"store_unlock_not_one", nothing, [](L&, A&, S& s) { s.setInteger("LEVEL_UNLOCK_3_KEY", 5); },
                "the store gained something other than an unlock"}),
-    [](const testing::TestParamInfo<Breach>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<Breach>& test) { return std::string(test.param.label); });
 
 // A restart is a new visit: its clock starts at 60 again.
 TEST(Invariants, ANewLayerIsANewVisit) {

@@ -32,8 +32,8 @@ TEST_P(RandomPlayer, PlaysEveryLevelWithoutBreakingACheck) {
 
 // Seeds 4 and 8 start with every level locked and play through them.
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlayer, testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
-                         [](const testing::TestParamInfo<std::uint64_t>& info) {
-                             return "seed_" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<std::uint64_t>& test) {
+                             return "seed_" + std::to_string(test.param);
                          });
 
 TEST(RandomPlayerSeeds, FromTheEnvironment) {
