@@ -1,6 +1,7 @@
 # The Android delivery: the game as a native library (libtouchgame.so) with the
-# engine's JNI entry points, the headless drawing and audio inside, and Java
-# host programs that load it into a real VM. Built only where a JDK is found.
+# engine's JNI entry points, the driver's recorded audio and state dump and
+# engine/sdl's decoder inside, and Java host programs that load it into a real
+# VM. Built only where a JDK is found.
 
 find_package(Java 17 COMPONENTS Development Runtime)
 if(NOT Java_FOUND)
