@@ -46,11 +46,6 @@ constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;
 constexpr float kSign_Rise = 0.5f;
 constexpr float kLock_Time = 1.2f;
-
-// Boxes meet when they overlap or touch: a box includes its edges.
-bool Boxes_Meet(const engine::Rect& a, const engine::Rect& b) {
-    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
-}
 }  // namespace
 
 Level_Screen_7::Level_Screen_7() : Level_Frame(Parameters()) {}
@@ -157,11 +152,12 @@ void Level_Screen_7::Play_Release() {
     }
 }
 
-// Circle, star, triangle: the first outline met counts, the later are not tested.
+// Circle, star, triangle: the first outline met counts, the later are not
+// tested. Dots that only touch meet.
 int Level_Screen_7::Outline_Hit(int kind) const {
     const engine::Rect drag = Drag_Dot[kind]->boundingBox();
     for (int j = 1; j <= kKinds; ++j) {
-        if (Boxes_Meet(drag, Desk_Dot[j]->boundingBox())) return j;
+        if (drag.intersects(Desk_Dot[j]->boundingBox())) return j;
     }
     return 0;
 }
