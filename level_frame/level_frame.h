@@ -35,15 +35,21 @@ protected:
     static constexpr int kSegments = 11;  // of the progress bar
     static constexpr int kStars = 3;
 
+    // The values of `Play_State`; the dumps print these integers.
+    static constexpr int kStart_Popup = 10;     // the start popup is shown
+    static constexpr int kInput_Closed = 0;     // running, input closed (level 1 only)
+    static constexpr int kInput_Open = 1;       // the game's touch hooks run
+    static constexpr int kPaused_Or_Over = 20;  // paused or time up; levels 2-8 also 0.5 s after a resume
+
     // --- hooks: the game's part, empty by default ---------------------------
     virtual void Load_Game() {}     // its nodes, at the level's build point
     virtual void Start_Game() {}    // its part of the start tap
     virtual void Pause_Game() {}    // the drawer's pause
     virtual void Resume_Game() {}   // the resume tap
     virtual void Stop_Game() {}     // time up
-    virtual void Play_Touch() {}    // touch-down while `Play_State` is 1
-    virtual void Play_Move() {}     // touch-move while `Play_State` is 1
-    virtual void Play_Release() {}  // touch-up while `Play_State` is 1
+    virtual void Play_Touch() {}    // touch-down while input is open
+    virtual void Play_Move() {}     // touch-move while input is open
+    virtual void Play_Release() {}  // touch-up while input is open
 
     // --- operations the games call ------------------------------------------
     void Start_Clock();
@@ -55,7 +61,7 @@ protected:
 
     // --- common level state (after Touch_Pos, Visible_Size, Scale_X and
     // Scale_Y of the scale convention) ----------------------------------------
-    int Play_State = 10;
+    int Play_State = kStart_Popup;
     engine::Ptr<engine::Sprite> Play_Bg;
     engine::Ptr<engine::Sprite> Play_Rect_1;
     engine::Ptr<engine::Sprite> Time_Frame;

@@ -26,7 +26,7 @@ void Level_Frame::GameOver(float) {
     Result_Badge->setVisible(false);
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, Scale_Y));
     Times_Up->runAction(engine::act::fadeIn(0.5f));
-    Play_State = 20;
+    Play_State = kPaused_Or_Over;
     scheduleOnce(&Level_Frame::Level_Complete, 2.0f);
 }
 

@@ -111,7 +111,7 @@ void Level_Screen_1::Auto_Update(float) {
 }
 
 void Level_Screen_1::Stand_Update(float) {
-    Set_Input(1);
+    Set_Input(kInput_Open);
     for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setTexture(kBlue);
 }
 
@@ -182,7 +182,7 @@ void Level_Screen_1::Comparision() {
         app::Play_Effect("no_no_no.mp3");
     }
     Score_Scroll();
-    Set_Input(0);
+    Set_Input(kInput_Closed);
     scheduleOnce(&Level_Screen_1::next_num, kClose_Time);
 }
 
@@ -217,7 +217,7 @@ void Level_Screen_1::Score_Plus_2() {
 }
 
 void Level_Screen_1::next_num(float) {
-    Set_Input(0);
+    Set_Input(kInput_Closed);
     for (int k = 1; k <= 9; ++k) {
         Tile_Target[k] = 0;
         Tile_Tapped[k] = 0;
@@ -231,7 +231,7 @@ void Level_Screen_1::next_num(float) {
 }
 
 void Level_Screen_1::Set_Input(int state) {
-    if (Play_State != 20) Play_State = state;
+    if (Play_State != kPaused_Or_Over) Play_State = state;
 }
 
 // Up by a tenth of the touch point's height, not by a design offset.

@@ -4,8 +4,8 @@
 //
 // A round ends at the third right tap (+20, or +15 with one wrong tap on the
 // way) or at the second wrong tap (nothing); the next pattern lights 1.0 s
-// later. The game opens and closes input itself and leaves `Play_State` 20
-// (paused, time up) alone.
+// later. The game opens and closes input itself and leaves a paused or
+// timed-up `Play_State` alone.
 
 #include <string>
 
