@@ -35,7 +35,7 @@ void Level_Frame::Level_Complete(float) {
     Complete_BG->runAction(engine::act::fadeIn(1.0f));
     Complete_Panel->runAction(Slide_In(Design_Point(512, 350)));
     const engine::Vec2 places[] = {{}, {377, 414}, {514, 427}, {652, 415}};
-    for (int k = 1; k <= kStars; ++k) Big_Star[k]->runAction(Slide_In(Design_Point(places[k].x, places[k].y)));
+    for (int k = 1; k <= kStars; ++k) Big_Star[k]->runAction(Slide_In(Design_Point(places[k])));
     Final_Score_Label->runAction(Slide_In(Design_Point(585, 295)));
     Max_Score_Label->runAction(Slide_In(Design_Point(585, 255)));
     Final_Score_Label->setString(engine::format("%d", Score));

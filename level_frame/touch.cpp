@@ -9,12 +9,12 @@ namespace level_frame {
 bool Level_Frame::onTouchBegan(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
     if (!Setting_Closed) Close_Drawer();
-    if (Play_State == kPaused_Or_Over && Resume_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Play_State == kPaused_Or_Over && Touched(*Resume_Btn)) {
         Pulse(*Resume_Btn, 1.1f, 1.1f);
         TapSound();
         Pause_Play_M();
     }
-    if (Play_State == kStart_Popup && Start_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Play_State == kStart_Popup && Touched(*Start_Btn)) {
         Pulse(*Start_Btn, 1.1f, 1.1f);
         TapSound();
         // A second run would fold and start the game again over the first.

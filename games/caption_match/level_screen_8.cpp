@@ -136,7 +136,7 @@ void Level_Screen_8::Play_Touch() {
 
 void Level_Screen_8::Test_Right_Circle(int k) {
     // The box as the circle stands now: it grows over its first 0.5 s.
-    if (Circle_Tapped[k] != 0 || !Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (Circle_Tapped[k] != 0 || !Touched(*Circle_Sprite[k])) return;
     Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
     Circle_Tapped[k] = 1;
     // Fully visible until the round ends.
@@ -147,7 +147,7 @@ void Level_Screen_8::Test_Right_Circle(int k) {
 }
 
 void Level_Screen_8::Test_Odd_Circle() {
-    if (Circle_Tapped[C] != 0 || !Circle_Sprite[C]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (Circle_Tapped[C] != 0 || !Touched(*Circle_Sprite[C])) return;
     Pulse(*Circle_Sprite[C], 1.1f, 1.1f);
     Circle_Tapped[C] = 1;
     touch_pause1();

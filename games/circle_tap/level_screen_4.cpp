@@ -68,7 +68,7 @@ void Level_Screen_4::Show_Symbol_1(float) {
 void Level_Screen_4::Play_Touch() {
     if (Answer_Ready != 1) return;
     // The box as the circle stands now, growing or shrinking.
-    if (!Circle_Sprite->boundingBox().containsPoint(Touch_Pos)) return;
+    if (!Touched(*Circle_Sprite)) return;
     // Runs over the grow-and-shrink, which is left to go on.
     Pulse(*Circle_Sprite, 1.1f, 1.1f);
     Circle_Sprite->setTexture("L4_circle_green.png");

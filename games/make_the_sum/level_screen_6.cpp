@@ -74,7 +74,7 @@ void Level_Screen_6::Load_Game() {
     Plus_Circle = Add_Image("L6_circle_plus.png", Design_Point(512, 500), 5);
     // Invisible until the first round grows them in.
     for (int k = 1; k <= kCircles; ++k) {
-        Circle_Sprite[k] = Add_Image(kBlue, Design_Point(kCircle_At[k].x, kCircle_At[k].y), 5);
+        Circle_Sprite[k] = Add_Image(kBlue, Design_Point(kCircle_At[k]), 5);
         Circle_Sprite[k]->setScale(0, 0);
     }
 }
@@ -117,7 +117,7 @@ void Level_Screen_6::Play_Touch() {
     if (Round_Open != 1) return;
     for (int k = 1; k <= kCircles; ++k) {
         // The box as the circle stands now, pulse included.
-        if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
+        if (!Touched(*Circle_Sprite[k])) continue;
         Toggle(k);
         // A round that this toggle ended has no numbers left: a circle
         // further on would be judged against target 0 and win it.

@@ -106,12 +106,12 @@ engine::Ptr<engine::Sprite>& Level_Screen_2::Symbol_Of(int kind) {
 
 void Level_Screen_2::Play_Touch() {
     if (Answer_Ready != 1) return;
-    if (Same_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Touched(*Same_Btn)) {
         Pulse(*Same_Btn, 0.9f, 0.9f);
         touch_pause1();
         COMPARE_1();
     }
-    if (Diff_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Touched(*Diff_Btn)) {
         Pulse(*Diff_Btn, 0.9f, 0.9f);
         touch_pause1();
         COMPARE_2();

@@ -120,7 +120,7 @@ engine::Ptr<engine::Sprite>& Level_Screen_7::Symbol_Of(int kind) {
 // held shape held.
 void Level_Screen_7::Play_Touch() {
     if (Answer_Ready != 1) return;
-    if (Symbol_Of(Live_Symbol)->boundingBox().containsPoint(Touch_Pos)) Drag_Symbol = Live_Symbol;
+    if (Touched(*Symbol_Of(Live_Symbol))) Drag_Symbol = Live_Symbol;
 }
 
 // The shape's centre jumps to the finger; a running glide still wins over it.

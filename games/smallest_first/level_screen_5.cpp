@@ -130,7 +130,7 @@ void Level_Screen_5::Play_Touch() {
 
 void Level_Screen_5::Test_Circle(int k, void (Level_Screen_5::*judge)()) {
     // The box as the circle stands now: it grows over its first 0.5 s.
-    if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (!Touched(*Circle_Sprite[k])) return;
     Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
     if (Circle_Number[k] == Done_Number) return;
     (this->*judge)();

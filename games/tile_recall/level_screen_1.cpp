@@ -91,7 +91,7 @@ void Level_Screen_1::Load_Game() {
         Tile_Sprite[k]->setScale(Scale_X, Scale_Y);
         addChild(Tile_Sprite[k], 5);
     }
-    for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setPosition(Design_Point(kTile_Point[k].x, kTile_Point[k].y));
+    for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setPosition(Design_Point(kTile_Point[k]));
 }
 
 void Level_Screen_1::Start_Game() { scheduleOnce(&Level_Screen_1::Auto_Update, kFirst_Pattern_Delay); }
@@ -130,7 +130,7 @@ void Level_Screen_1::Play_Touch() {
         &Level_Screen_1::Effect_9,
     };
     for (int k = 1; k <= 9; ++k) {
-        if (Tile_Tapped[k] != 0 || !Tile_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
+        if (Tile_Tapped[k] != 0 || !Touched(*Tile_Sprite[k])) continue;
         Tile_Tapped[k] = 1;
         Pulse(*Tile_Sprite[k], kPulse_Factor, kPulse_Factor);
         // Taken out of the table first: GCC 12's bounds check misreads a
