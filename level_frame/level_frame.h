@@ -55,6 +55,17 @@ protected:
     void Start_Clock();
     void Score_Plus();
     void Score_Scroll();
+    // The parts of a reward: "awesome.mp3" with `badge` on Result_Badge, and
+    // the points added to Score and shown.
+    void Show_Praise(const std::string& badge);
+    void Add_Score(int points);
+    // The floating reward, and the signs that float like it: the node is
+    // added at z 10 at the design scale, rises for 0.5 s and then turns fully
+    // transparent at once; it stays in the scene until the scene is discarded.
+    // From Touch_Pos up by a tenth of its height, not by a design offset.
+    void Float_Up_From_Touch(const engine::Ptr<engine::Node>& node);
+    // From design (512, 400) to (512, 450), whatever was touched.
+    void Float_Up_Fixed(const engine::Ptr<engine::Node>& node);
     void TapSound();    // "Button.mp3"
     void TapSound_2();  // "Popup_Button.mp3"
     void touch_resume1(float dt);  // ends a game's input lock
@@ -123,6 +134,7 @@ private:
     void Load_Game_At(Load_Point point);
 
     engine::Ptr<engine::Label> Add_Label(const std::string& text, engine::Vec2 at, int z);
+    void Float_Up(const engine::Ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to);
     engine::Ptr<engine::MenuItem> Menu_Item(const std::string& file, void (Level_Frame::*callback)(engine::Node*),
                                                  engine::Vec2 offset);
 

@@ -36,7 +36,6 @@ constexpr float kPicture_Delay[Level_Screen_8::kCircles + 1] = {0, 0.5f, 0.6f, 0
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
-constexpr float kSign_Rise_Time = 0.5f;
 constexpr engine::Vec2 kParked{5000, 5000};  // design point, off the board
 
 const char* const kPicture[Level_Screen_8::kPictures + 1] = {
@@ -183,11 +182,7 @@ void Level_Screen_8::COMPARE_2() {
     Clear_Round();
     Fade_Captions_And_Circles();
     app::Play_Effect("no_no_no.mp3");
-    // Rises by a tenth of the touch point's height, then turns transparent
-    // at once; it stays in the layer.
-    auto wrong = Add_Image(kWrong_Sign, Touch_Pos, 10);
-    const engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    wrong->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise_Time, to), engine::act::fadeOut(0)}));
+    Float_Up_From_Touch(engine::Sprite::create(kWrong_Sign));
     scheduleOnce(&Level_Screen_8::Symbol_Action, kClean_Up_Delay);
     scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay);
 }

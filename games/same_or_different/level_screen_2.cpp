@@ -156,12 +156,10 @@ void Level_Screen_2::Right_Answer() {
     Score_Scroll();
 }
 
-// No points are taken; the cross stays in the scene, transparent.
+// No points are taken; the cross floats the reward's way.
 void Level_Screen_2::Wrong_Answer() {
     app::Play_Effect("no_no_no.mp3");
-    auto cross = Add_Image("close_sign.png", Design_Point(512, 400), 10);
-    cross->runAction(
-        engine::act::sequence({engine::act::moveTo(kSlide, Design_Point(512, 450)), engine::act::fadeOut(0)}));
+    Float_Up_Fixed(engine::Sprite::create("close_sign.png"));
 }
 
 }  // namespace games

@@ -44,7 +44,6 @@ constexpr float kParking = 5000;     // design x and y of a parked drag dot
 constexpr float kTurn_Delay = 0.5f;  // from the start tap or a drop to the draw, and from the draw to the shape
 constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;
-constexpr float kSign_Rise = 0.5f;
 constexpr float kLock_Time = 1.2f;
 }  // namespace
 
@@ -182,13 +181,8 @@ void Level_Screen_7::COMPARE_METHOD() {
     Score_Scroll();
 }
 
-// Rises from the touch-up point by a tenth of its height, then turns fully
-// transparent at once; it stays in the scene. No points, no badge, no sound
+// The sign floats up from the touch-up point. No points, no badge, no sound
 // beyond the lock's click.
-void Level_Screen_7::WRONG_METHOD() {
-    auto sign = Add_Image("L8_Wrong.png", Touch_Pos, 10);
-    const engine::Vec2 top{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    sign->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise, top), engine::act::fadeOut(0)}));
-}
+void Level_Screen_7::WRONG_METHOD() { Float_Up_From_Touch(engine::Sprite::create("L8_Wrong.png")); }
 
 }  // namespace games

@@ -187,33 +187,17 @@ void Level_Screen_1::Comparision() {
 }
 
 void Level_Screen_1::Score_Plus_1() {
-    app::Play_Effect("awesome.mp3");
-    Result_Badge->setTexture("Perfect.png");
-    Result_Badge->setVisible(true);
-    // Stays in the scene, transparent, until the scene is discarded.
-    auto plus = engine::Sprite::create("plus_20.png");
-    plus->setPosition(Touch_Pos);
-    plus->setScale(Scale_X, Scale_Y);
-    addChild(plus, 10);
-    Rise_From_Touch(*plus);
-    Score += 20;
-    Score_Label->setString(engine::format("%d", Score));
+    Show_Praise("Perfect.png");
+    Float_Up_From_Touch(engine::Sprite::create("plus_20.png"));
+    Add_Score(20);
 }
 
 void Level_Screen_1::Score_Plus_2() {
-    app::Play_Effect("awesome.mp3");
-    Result_Badge->setTexture("Good.png");
-    Result_Badge->setVisible(true);
-    // Stays in the scene, transparent, until the scene is discarded.
+    Show_Praise("Good.png");
     auto plus = engine::Label::create("+15", "arial.ttf", 50);
-    plus->setPosition(Touch_Pos);
-    plus->setScaleX(Scale_X);
-    plus->setScaleY(Scale_Y);
-    addChild(plus, 10);
     plus->setColor({0, 255, 0});
-    Rise_From_Touch(*plus);
-    Score += 15;
-    Score_Label->setString(engine::format("%d", Score));
+    Float_Up_From_Touch(plus);
+    Add_Score(15);
 }
 
 void Level_Screen_1::next_num(float) {
@@ -232,12 +216,6 @@ void Level_Screen_1::next_num(float) {
 
 void Level_Screen_1::Set_Input(int state) {
     if (Play_State != kPaused_Or_Over) Play_State = state;
-}
-
-// Up by a tenth of the touch point's height, not by a design offset.
-void Level_Screen_1::Rise_From_Touch(engine::Node& reward) const {
-    const engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    reward.runAction(engine::act::sequence({engine::act::moveTo(0.5f, to), engine::act::fadeOut(0)}));
 }
 
 }  // namespace games

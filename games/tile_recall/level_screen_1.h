@@ -49,8 +49,6 @@ private:
     void Effect(int k);
     // `Play_State` := state, unless the level is paused or its time is up.
     void Set_Input(int state);
-    // The rise of a reward from the touch point, then gone at once.
-    void Rise_From_Touch(engine::Node& reward) const;
 
     // --- game state; tiles numbered 1 to 9 row by row from the top left --------
     engine::Ptr<engine::Sprite> Tile_Sprite[10];
