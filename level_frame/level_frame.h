@@ -66,6 +66,13 @@ protected:
     void Float_Up_From_Touch(const engine::Ptr<engine::Node>& node);
     // From design (512, 400) to (512, 450), whatever was touched.
     void Float_Up_Fixed(const engine::Ptr<engine::Node>& node);
+    // Spare sprites wait in the park, off the board at design (5000, 5000),
+    // rather than hidden. A picture added there; a sprite sent back there,
+    // opaque again after any fade, so it shows wherever it is unparked; and
+    // one placed on the board at a layer point.
+    engine::Ptr<engine::Sprite> Add_Parked(const std::string& file, int z);
+    void Park(engine::Node& node) const;
+    void Unpark(engine::Node& node, engine::Vec2 at) const;
     void TapSound();    // "Button.mp3"
     void TapSound_2();  // "Popup_Button.mp3"
     void touch_resume1(float dt);  // ends a game's input lock

@@ -36,7 +36,6 @@ constexpr float kPicture_Delay[Level_Screen_8::kCircles + 1] = {0, 0.5f, 0.6f, 0
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off the board
 
 const char* const kPicture[Level_Screen_8::kPictures + 1] = {
     nullptr, "L8_circle_01.png", "L8_circle_02.png", "L8_circle_03.png", "L8_circle_04.png", "L8_circle_05.png",
@@ -70,8 +69,7 @@ void Level_Screen_8::visitFields(engine::FieldVisitor& visitor) const {
 void Level_Screen_8::Load_Game() {
     for (int set = A; set <= C; ++set) {
         for (int n = 1; n <= kPictures; ++n) {
-            Caption_Sprite[set][n] =
-                Add_Image(engine::format("L8_text_0%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+            Caption_Sprite[set][n] = Add_Parked(engine::format("L8_text_0%d.png", n), 6);
         }
     }
 }
@@ -122,7 +120,7 @@ void Level_Screen_8::Show_Picture(int k) {
     Circle_Pick[k] = n;
     Circle_Sprite[k]->setTexture(kPicture[n]);
     const int m = k == C ? Caption_Swap[n] : n;
-    Caption_Sprite[k][m]->setPosition(Circle_Sprite[k]->position());
+    Unpark(*Caption_Sprite[k][m], Circle_Sprite[k]->position());
 }
 
 void Level_Screen_8::Play_Touch() {
@@ -207,10 +205,7 @@ void Level_Screen_8::Fade_Captions_And_Circles() {
 // park fully visible for the next round, and the circles leave.
 void Level_Screen_8::Symbol_Action(float) {
     for (int n = 1; n <= kPictures; ++n) {
-        for (int set = A; set <= C; ++set) {
-            Caption_Sprite[set][n]->setPosition(Design_Point(kParked.x, kParked.y));
-            Caption_Sprite[set][n]->setOpacity(255);
-        }
+        for (int set = A; set <= C; ++set) Park(*Caption_Sprite[set][n]);
     }
     for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
 }

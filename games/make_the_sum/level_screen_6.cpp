@@ -36,7 +36,6 @@ constexpr float kLock_Time = 0.2f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
 constexpr float kPulse = 0.9f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
 
 const char* const kBlue = "L6_circle_blue.png";
 const char* const kYellow = "L6_circle_yellow.png";
@@ -68,9 +67,8 @@ void Level_Screen_6::visitFields(engine::FieldVisitor& visitor) const {
 }
 
 void Level_Screen_6::Load_Game() {
-    const engine::Vec2 parked = Design_Point(kParked.x, kParked.y);
-    for (int n = 1; n <= kNumbers; ++n) Number_Sprite[n] = Add_Image(engine::format("L6_Num_%d.png", n), parked, 6);
-    for (int n = 1; n <= kNumbers; ++n) Target_Sprite[n] = Add_Image(engine::format("L6_black_%d.png", n), parked, 6);
+    for (int n = 1; n <= kNumbers; ++n) Number_Sprite[n] = Add_Parked(engine::format("L6_Num_%d.png", n), 6);
+    for (int n = 1; n <= kNumbers; ++n) Target_Sprite[n] = Add_Parked(engine::format("L6_black_%d.png", n), 6);
     Plus_Circle = Add_Image("L6_circle_plus.png", Design_Point(512, 500), 5);
     // Invisible until the first round grows them in.
     for (int k = 1; k <= kCircles; ++k) {
@@ -105,10 +103,10 @@ void Level_Screen_6::Auto_Rendom(float) {
     // The target first, then the rotation: the order of the draws.
     const int target = Rand_Range(kLowest_Target, kNumbers + 1);
     Target_Sum = target;
-    Target_Sprite[target]->setPosition(Plus_Circle->position());
+    Unpark(*Target_Sprite[target], Plus_Circle->position());
     const int rotation = Rand_Range(1, kCircles + 1);
     for (int i = 1; i <= kCircles; ++i) Circle_Number[Rotated_Circle(i, rotation)] = Sum_Table[target][i];
-    for (int k = 1; k <= kCircles; ++k) Number_Sprite[Circle_Number[k]]->setPosition(Circle_Sprite[k]->position());
+    for (int k = 1; k <= kCircles; ++k) Unpark(*Number_Sprite[Circle_Number[k]], Circle_Sprite[k]->position());
     engine::log("-------> %d", target);
     for (int k = 1; k <= kCircles; ++k) engine::log("-------> %d", Circle_Number[k]);
 }
@@ -231,12 +229,9 @@ void Level_Screen_6::End_Round(const char* circle_image) {
 
 // The circles stay, transparent until the next round start.
 void Level_Screen_6::Symbol_Action(float) {
-    const engine::Vec2 parked = Design_Point(kParked.x, kParked.y);
     for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n]->setPosition(parked);
-        Number_Sprite[n]->setOpacity(255);
-        Target_Sprite[n]->setPosition(parked);
-        Target_Sprite[n]->setOpacity(255);
+        Park(*Number_Sprite[n]);
+        Park(*Target_Sprite[n]);
     }
 }
 

@@ -40,7 +40,6 @@ constexpr Kind kKind[] = {
     {"L7_trikon.png", "L7_trikon_desk.png", 705, 325},
 };
 
-constexpr float kParking = 5000;     // design x and y of a parked drag dot
 constexpr float kTurn_Delay = 0.5f;  // from the start tap or a drop to the draw, and from the draw to the shape
 constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;
@@ -74,7 +73,7 @@ void Level_Screen_7::Load_Game() {
         Desk_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kKind[k].X, kKind[k].Y), -1);
     }
     for (int k = 1; k <= kKinds; ++k) {
-        Drag_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kParking, kParking), -1);
+        Drag_Dot[k] = Add_Parked("L7_dott_sprite.png", -1);
     }
 }
 
@@ -138,7 +137,7 @@ void Level_Screen_7::Play_Release() {
     if (j == 0) {
         // The turn stays open: no sound, no lock.
         Symbol_Of(k)->runAction(engine::act::moveTo(kGlide, Design_Point(512, 400)));
-        Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+        Park(*Drag_Dot[k]);
         Drag_Symbol = 0;
         return;
     }
@@ -166,7 +165,7 @@ void Level_Screen_7::touch_pause1() {
     pauseTouchListeners();
     TapSound();
     const int k = Live_Symbol;
-    Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+    Park(*Drag_Dot[k]);
     Symbol_Of(k)->runAction(engine::act::sequence({engine::act::fadeOut(kShape_Fade), engine::act::removeSelf()}));
     Drag_Symbol = 0;
     Answer_Ready = 0;

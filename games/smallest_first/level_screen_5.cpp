@@ -36,7 +36,6 @@ constexpr float kNumber_Delay[Level_Screen_5::kCircles + 1] = {0, 0.5f, 0.6f, 0.
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
 
 const char* const kBlue = "L5_circle_blue.png";
 const char* const kGreen = "L5_circle_green.png";
@@ -59,7 +58,7 @@ void Level_Screen_5::visitFields(engine::FieldVisitor& visitor) const {
 
 void Level_Screen_5::Load_Game() {
     for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n] = Add_Image(engine::format("L5_Num_%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+        Number_Sprite[n] = Add_Parked(engine::format("L5_Num_%d.png", n), 6);
     }
 }
 
@@ -115,7 +114,7 @@ bool Level_Screen_5::Draw_Number(int k) {
     for (int j = 1; j < k; ++j) {
         if (Circle_Number[j] == n) return false;
     }
-    Number_Sprite[n]->setPosition(Circle_Sprite[k]->position());
+    Unpark(*Number_Sprite[n], Circle_Sprite[k]->position());
     return true;
 }
 
@@ -186,10 +185,7 @@ void Level_Screen_5::COMPARE_1() {
 // The next round starts only after this, so the circles here are those of
 // the round just won.
 void Level_Screen_5::Symbol_Action(float) {
-    for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n]->setPosition(Design_Point(kParked.x, kParked.y));
-        Number_Sprite[n]->setOpacity(255);
-    }
+    for (int n = 1; n <= kNumbers; ++n) Park(*Number_Sprite[n]);
     for (int k = 1; k <= kCircles; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
 }
 
