@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/scaled_layer.h"
+#include "engine/core/action.h"
 #include "engine/core/label.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
@@ -73,6 +74,11 @@ protected:
     engine::Ptr<engine::Sprite> Add_Parked(const std::string& file, int z);
     void Park(engine::Node& node) const;
     void Unpark(engine::Node& node, engine::Vec2 at) const;
+    // A circle that pops up: a new picture at a layer point, added at z 5 at
+    // scale 0 and grown by `growth`, most often Grow_To_Full: in 0.5 s to the
+    // design scale.
+    engine::Ptr<engine::Sprite> Grow_In_At(const std::string& file, engine::Vec2 spot, engine::IntervalPtr growth);
+    engine::IntervalPtr Grow_To_Full() const;
     void TapSound();    // "Button.mp3"
     void TapSound_2();  // "Popup_Button.mp3"
     void touch_resume1(float dt);  // ends a game's input lock

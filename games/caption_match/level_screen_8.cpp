@@ -31,7 +31,6 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a decided round
-constexpr float kGrow_Time = 0.5f;
 constexpr float kPicture_Delay[Level_Screen_8::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f};
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
@@ -87,17 +86,13 @@ void Level_Screen_8::Stop_Game() { unschedule(&Level_Screen_8::Show_Symbol_1); }
 
 void Level_Screen_8::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
+    // The places P1 to P3, then the arrangement: the order of the draws.
     engine::Vec2 place[kPlaces + 1];
-    for (int k = A; k <= C; ++k) {
-        auto circle = engine::Sprite::create(kPicture[1]);
-        circle->setScale(0);
-        addChild(circle, 5);
-        Circle_Sprite[k] = circle;
-        place[k] = Rand_Spot(Circle_Box[k], Visible_Size);
-    }
+    for (int p = 1; p <= kPlaces; ++p) place[p] = Rand_Spot(Circle_Box[p], Visible_Size);
     const int v = Rand_Range(1, kArrangements + 1);
-    for (int p = 1; p <= kPlaces; ++p) Circle_Sprite[Circle_Arrangement[v][p]]->setPosition(place[p]);
-    for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+    engine::Vec2 circle_place[kCircles + 1];
+    for (int p = 1; p <= kPlaces; ++p) circle_place[Circle_Arrangement[v][p]] = place[p];
+    for (int k = A; k <= C; ++k) Circle_Sprite[k] = Grow_In_At(kPicture[1], circle_place[k], Grow_To_Full());
     Round_Open = 1;
     scheduleOnce(&Level_Screen_8::Auto_Rendom_1, kPicture_Delay[A]);
     scheduleOnce(&Level_Screen_8::Auto_Rendom_2, kPicture_Delay[B]);

@@ -30,7 +30,6 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a round's end
-constexpr float kGrow_Time = 0.5f;
 constexpr float kNumbers_Delay = 0.5f;
 constexpr float kLock_Time = 0.2f;
 constexpr float kFade_Time = 0.5f;
@@ -93,7 +92,7 @@ void Level_Screen_6::Show_Symbol_1(float) {
     // They grow in at the first round; later rounds they are at this scale.
     for (int k = 1; k <= kCircles; ++k) {
         Circle_Sprite[k]->setOpacity(255);
-        Circle_Sprite[k]->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+        Circle_Sprite[k]->runAction(Grow_To_Full());
     }
     scheduleOnce(&Level_Screen_6::Auto_Rendom, kNumbers_Delay);
 }

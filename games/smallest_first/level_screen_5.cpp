@@ -31,7 +31,6 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a win
-constexpr float kGrow_Time = 0.5f;
 constexpr float kNumber_Delay[Level_Screen_5::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f, 0.8f};
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
@@ -71,12 +70,7 @@ void Level_Screen_5::Stop_Game() { unschedule(&Level_Screen_5::Show_Symbol_1); }
 void Level_Screen_5::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
     for (int k = 1; k <= kCircles; ++k) {
-        auto circle = engine::Sprite::create(kBlue);
-        circle->setScale(0);
-        circle->setPosition(Rand_Spot(Circle_Box[k], Visible_Size));
-        addChild(circle, 5);
-        circle->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
-        Circle_Sprite[k] = circle;
+        Circle_Sprite[k] = Grow_In_At(kBlue, Rand_Spot(Circle_Box[k], Visible_Size), Grow_To_Full());
     }
     Round_Open = 1;
     scheduleOnce(&Level_Screen_5::Auto_Rendom_1, kNumber_Delay[1]);
