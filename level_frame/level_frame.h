@@ -81,7 +81,11 @@ protected:
     engine::IntervalPtr Grow_To_Full() const;
     void TapSound();    // "Button.mp3"
     void TapSound_2();  // "Popup_Button.mp3"
-    void touch_resume1(float dt);  // ends a game's input lock
+    // The input lock of a judged tap: its click, and no touch reaches the
+    // level for `seconds`, until touch_resume1. The menus keep their own
+    // listeners; the touch handler that locks runs to its end.
+    void Lock_Input(float seconds);
+    void touch_resume1(float dt);
 
     // --- common level state (after Touch_Pos, Visible_Size, Scale_X and
     // Scale_Y of the scale convention) ----------------------------------------

@@ -1,5 +1,5 @@
-// The frame's touch handling, the start tap, the delayed input opening and
-// the click sounds.
+// The frame's touch handling, the start tap, the delayed input opening, the
+// click sounds and the input lock.
 
 #include "engine/core/action.h"
 #include "level_frame/level_frame.h"
@@ -61,6 +61,12 @@ void Level_Frame::Start_Tch(float) {
 void Level_Frame::TapSound() { app::Play_Effect("Button.mp3"); }
 
 void Level_Frame::TapSound_2() { app::Play_Effect("Popup_Button.mp3"); }
+
+void Level_Frame::Lock_Input(float seconds) {
+    pauseTouchListeners();
+    TapSound();
+    scheduleOnce(&Level_Frame::touch_resume1, seconds);
+}
 
 void Level_Frame::touch_resume1(float) { resumeTouchListeners(); }
 

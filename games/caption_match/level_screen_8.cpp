@@ -146,11 +146,7 @@ void Level_Screen_8::Test_Odd_Circle() {
     COMPARE_2();
 }
 
-void Level_Screen_8::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_8::touch_resume1, kLock_Time);
-}
+void Level_Screen_8::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_8::COMPARE_1() {
     Round_Open = 0;

@@ -73,11 +73,9 @@ void Level_Screen_4::Play_Touch() {
 }
 
 void Level_Screen_4::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     Circle_Sprite->runAction(engine::act::fadeOut(0.5f));
     Answer_Ready = 0;
-    scheduleOnce(&Level_Screen_4::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_4::COMPARE_1() {

@@ -184,11 +184,7 @@ void Level_Screen_6::Judge(int k) {
     }
 }
 
-void Level_Screen_6::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_6::touch_resume1, kLock_Time);
-}
+void Level_Screen_6::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_6::WRONG() {
     Round_Open = 0;

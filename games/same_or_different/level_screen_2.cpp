@@ -119,8 +119,7 @@ void Level_Screen_2::Play_Touch() {
 }
 
 void Level_Screen_2::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     // The slide tells the truth of the turn, whatever was answered.
     if (Live_Symbol != 0) {
         const engine::Vec2 exit =
@@ -132,7 +131,6 @@ void Level_Screen_2::touch_pause1() {
     Live_Symbol = 0;
     // A following frame: the verdict below still reads this turn's kinds.
     scheduleOnce(&Level_Screen_2::Auto_Update, 0);
-    scheduleOnce(&Level_Screen_2::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_2::COMPARE_1() {

@@ -162,8 +162,7 @@ int Level_Screen_7::Outline_Hit(int kind) const {
 
 // Runs inside the touch-up handler, so the pause holds from the next touch on.
 void Level_Screen_7::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     const int k = Live_Symbol;
     Park(*Drag_Dot[k]);
     Symbol_Of(k)->runAction(engine::act::sequence({engine::act::fadeOut(kShape_Fade), engine::act::removeSelf()}));
@@ -172,7 +171,6 @@ void Level_Screen_7::touch_pause1() {
     Live_Symbol = 0;
     // The next shape settles as the lock ends.
     scheduleOnce(&Level_Screen_7::Auto_Update, kTurn_Delay);
-    scheduleOnce(&Level_Screen_7::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_7::COMPARE_METHOD() {

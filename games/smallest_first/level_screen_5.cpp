@@ -153,11 +153,7 @@ void Level_Screen_5::Judge(int k) {
     Circle_Done[k] = 1;
 }
 
-void Level_Screen_5::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_5::touch_resume1, kLock_Time);
-}
+void Level_Screen_5::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_5::COMPARE_1() {
     for (int k = 1; k <= kCircles; ++k) {

@@ -155,8 +155,7 @@ void Level_Screen_1::Effect(int k) { Tile_Sprite[k]->setTexture(Tile_Target[k] =
 
 // Evaluates every tapped tile not yet evaluated, not only the one just tapped.
 void Level_Screen_1::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     for (int k = 1; k <= 9; ++k) {
         if (Tile_Tapped[k] != 1 || Tile_Target[k] == 2) continue;
         if (Tile_Target[k] == 1) {
@@ -167,7 +166,6 @@ void Level_Screen_1::touch_pause1() {
         Tile_Target[k] = 2;
         Comparision();
     }
-    scheduleOnce(&Level_Screen_1::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_1::Comparision() {
