@@ -187,7 +187,9 @@ private:
     void Star_Effect_1(float dt);
     void Star_Effect_2(float dt);
     void Star_Effect_3(float dt);
-    void Star_Effect(int k, void (Level_Frame::*next)(float));
+    void Star_Effect(int k);
+    using Timer_Step = void (Level_Frame::*)(float);
+    static Timer_Step Star_Effect_Step(int k);  // Star_Effect_k
     void BTN_Effect(float dt);
 
     const Level_Params Params_;

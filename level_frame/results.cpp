@@ -53,19 +53,28 @@ void Level_Frame::Unlock_Next_Level() {
     store.flush();
 }
 
-void Level_Frame::Star_Effect_1(float) { Star_Effect(1, &Level_Frame::Star_Effect_2); }
-void Level_Frame::Star_Effect_2(float) { Star_Effect(2, &Level_Frame::Star_Effect_3); }
-void Level_Frame::Star_Effect_3(float) { Star_Effect(3, &Level_Frame::BTN_Effect); }
+void Level_Frame::Star_Effect_1(float) { Star_Effect(1); }
+void Level_Frame::Star_Effect_2(float) { Star_Effect(2); }
+void Level_Frame::Star_Effect_3(float) { Star_Effect(3); }
 
-// Pops star k if it was earned and hands over to `next`; the first star not
-// earned ends the stars and brings the buttons.
-void Level_Frame::Star_Effect(int k, void (Level_Frame::*next)(float)) {
+// Pops star k if it was earned and hands over to the next star; the last
+// star, or the first not earned, ends the stars and brings the buttons.
+void Level_Frame::Star_Effect(int k) {
     if (Star_Earned[k] == 1) {
         Big_Star[k]->runAction(Pop_In());
-        scheduleOnce(next, 0.3f);
+        scheduleOnce(k < kStars ? Star_Effect_Step(k + 1) : &Level_Frame::BTN_Effect, 0.3f);
     } else {
         scheduleOnce(&Level_Frame::BTN_Effect, 0.3f);
     }
+}
+
+Level_Frame::Timer_Step Level_Frame::Star_Effect_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Frame::Star_Effect_1;
+        case 2: return &Level_Frame::Star_Effect_2;
+        case 3: return &Level_Frame::Star_Effect_3;
+    }
+    return nullptr;  // not reached: the stars are 1 to 3
 }
 
 void Level_Frame::BTN_Effect(float) {

@@ -128,12 +128,7 @@ void Level_Screen_6::Toggle(int k) {
         Pulse(*Circle_Sprite[k], kPulse, kPulse);
         Circle_Sprite[k]->setTexture(kYellow);
         Selected_Value[k] = Circle_Number[k];
-        switch (k) {
-            case 1: RENDOM_COMPARE_1(); break;
-            case 2: RENDOM_COMPARE_2(); break;
-            case 3: RENDOM_COMPARE_3(); break;
-            case 4: RENDOM_COMPARE_4(); break;
-        }
+        (this->*RENDOM_COMPARE_Step(k))();
         touch_pause1();
     } else {
         // Not judged: no sound, no lock.
@@ -151,6 +146,16 @@ void Level_Screen_6::RENDOM_COMPARE_2() { Judge(2); }
 void Level_Screen_6::RENDOM_COMPARE_3() { Judge(3); }
 
 void Level_Screen_6::RENDOM_COMPARE_4() { Judge(4); }
+
+Level_Screen_6::Step Level_Screen_6::RENDOM_COMPARE_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_6::RENDOM_COMPARE_1;
+        case 2: return &Level_Screen_6::RENDOM_COMPARE_2;
+        case 3: return &Level_Screen_6::RENDOM_COMPARE_3;
+        case 4: return &Level_Screen_6::RENDOM_COMPARE_4;
+    }
+    return nullptr;  // not reached: the circles are 1 to 4
+}
 
 // A circle not selected counts 0, so the sums are the new number with one
 // or two of the other selected ones: any over the target loses, three

@@ -65,6 +65,8 @@ private:
     void RENDOM_COMPARE_3();
     void RENDOM_COMPARE_4();
     void Judge(int k);       // the new selection of circle k
+    using Step = void (Level_Screen_6::*)();
+    static Step RENDOM_COMPARE_Step(int k);  // RENDOM_COMPARE_k
     void touch_pause1();     // the input lock after a selection
     void WRONG();            // a selection over the target
     void RIGHT();            // a pair that makes the target

@@ -82,17 +82,11 @@ void Level_Screen_5::Show_Symbol_1(float) {
 // Circle 1 has no earlier circle to clash with.
 void Level_Screen_5::Auto_Rendom_1(float) { Draw_Number(1); }
 
-void Level_Screen_5::Auto_Rendom_2(float) {
-    if (!Draw_Number(2)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_2, 0);
-}
+void Level_Screen_5::Auto_Rendom_2(float) { Auto_Rendom(2); }
 
-void Level_Screen_5::Auto_Rendom_3(float) {
-    if (!Draw_Number(3)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_3, 0);
-}
+void Level_Screen_5::Auto_Rendom_3(float) { Auto_Rendom(3); }
 
-void Level_Screen_5::Auto_Rendom_4(float) {
-    if (!Draw_Number(4)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_4, 0);
-}
+void Level_Screen_5::Auto_Rendom_4(float) { Auto_Rendom(4); }
 
 // A redraw goes through a second 0-s hop, so a clash costs two frames.
 void Level_Screen_5::Repeat_Rendom_2(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_2, 0); }
@@ -100,6 +94,10 @@ void Level_Screen_5::Repeat_Rendom_2(float) { scheduleOnce(&Level_Screen_5::Auto
 void Level_Screen_5::Repeat_Rendom_3(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_3, 0); }
 
 void Level_Screen_5::Repeat_Rendom_4(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_4, 0); }
+
+void Level_Screen_5::Auto_Rendom(int k) {
+    if (!Draw_Number(k)) scheduleOnce(Repeat_Rendom_Step(k), 0);
+}
 
 bool Level_Screen_5::Draw_Number(int k) {
     const int n = Rand_Range(1, kNumbers + 1);
@@ -112,21 +110,27 @@ bool Level_Screen_5::Draw_Number(int k) {
     return true;
 }
 
+Level_Screen_5::Timer_Step Level_Screen_5::Repeat_Rendom_Step(int k) {
+    switch (k) {
+        case 2: return &Level_Screen_5::Repeat_Rendom_2;
+        case 3: return &Level_Screen_5::Repeat_Rendom_3;
+        case 4: return &Level_Screen_5::Repeat_Rendom_4;
+    }
+    return nullptr;  // not reached: circle 1 never clashes
+}
+
 void Level_Screen_5::Play_Touch() {
     // Read once: a tap that wins the round still tests the circles after it.
     if (Round_Open != 1) return;
-    Test_Circle(1, &Level_Screen_5::RENDOM_COMPARE_1);
-    Test_Circle(2, &Level_Screen_5::RENDOM_COMPARE_2);
-    Test_Circle(3, &Level_Screen_5::RENDOM_COMPARE_3);
-    Test_Circle(4, &Level_Screen_5::RENDOM_COMPARE_4);
+    for (int k = 1; k <= kCircles; ++k) Test_Circle(k);
 }
 
-void Level_Screen_5::Test_Circle(int k, void (Level_Screen_5::*judge)()) {
+void Level_Screen_5::Test_Circle(int k) {
     // The box as the circle stands now: it grows over its first 0.5 s.
     if (!Touched(*Circle_Sprite[k])) return;
     Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
     if (Circle_Number[k] == Done_Number) return;
-    (this->*judge)();
+    (this->*RENDOM_COMPARE_Step(k))();
     touch_pause1();
     COMPARE_1();
 }
@@ -138,6 +142,16 @@ void Level_Screen_5::RENDOM_COMPARE_2() { Judge(2); }
 void Level_Screen_5::RENDOM_COMPARE_3() { Judge(3); }
 
 void Level_Screen_5::RENDOM_COMPARE_4() { Judge(4); }
+
+Level_Screen_5::Step Level_Screen_5::RENDOM_COMPARE_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_5::RENDOM_COMPARE_1;
+        case 2: return &Level_Screen_5::RENDOM_COMPARE_2;
+        case 3: return &Level_Screen_5::RENDOM_COMPARE_3;
+        case 4: return &Level_Screen_5::RENDOM_COMPARE_4;
+    }
+    return nullptr;  // not reached: the circles are 1 to 4
+}
 
 // Right when below each of the other three: a done circle holds Done_Number,
 // one whose number has not come yet holds 0.

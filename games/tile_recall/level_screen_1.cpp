@@ -117,26 +117,11 @@ void Level_Screen_1::Stand_Update(float) {
 
 // Every untapped tile whose box, as it stands now, holds the touch.
 void Level_Screen_1::Play_Touch() {
-    static constexpr void (Level_Screen_1::*kEffect[10])() = {
-        nullptr,
-        &Level_Screen_1::Effect_1,
-        &Level_Screen_1::Effect_2,
-        &Level_Screen_1::Effect_3,
-        &Level_Screen_1::Effect_4,
-        &Level_Screen_1::Effect_5,
-        &Level_Screen_1::Effect_6,
-        &Level_Screen_1::Effect_7,
-        &Level_Screen_1::Effect_8,
-        &Level_Screen_1::Effect_9,
-    };
     for (int k = 1; k <= 9; ++k) {
         if (Tile_Tapped[k] != 0 || !Touched(*Tile_Sprite[k])) continue;
         Tile_Tapped[k] = 1;
         Pulse(*Tile_Sprite[k], kPulse_Factor, kPulse_Factor);
-        // Taken out of the table first: GCC 12's bounds check misreads a
-        // call through an indexed member pointer and stops sanitizer builds.
-        const auto effect = kEffect[k];
-        (this->*effect)();
+        (this->*Effect_Step(k))();
         touch_pause1();
     }
 }
@@ -152,6 +137,21 @@ void Level_Screen_1::Effect_8() { Effect(8); }
 void Level_Screen_1::Effect_9() { Effect(9); }
 
 void Level_Screen_1::Effect(int k) { Tile_Sprite[k]->setTexture(Tile_Target[k] == 1 ? kYellow : kWrong); }
+
+Level_Screen_1::Step Level_Screen_1::Effect_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_1::Effect_1;
+        case 2: return &Level_Screen_1::Effect_2;
+        case 3: return &Level_Screen_1::Effect_3;
+        case 4: return &Level_Screen_1::Effect_4;
+        case 5: return &Level_Screen_1::Effect_5;
+        case 6: return &Level_Screen_1::Effect_6;
+        case 7: return &Level_Screen_1::Effect_7;
+        case 8: return &Level_Screen_1::Effect_8;
+        case 9: return &Level_Screen_1::Effect_9;
+    }
+    return nullptr;  // not reached: the tiles are 1 to 9
+}
 
 // Evaluates every tapped tile not yet evaluated, not only the one just tapped.
 void Level_Screen_1::touch_pause1() {

@@ -47,6 +47,8 @@ private:
     void next_num(float dt);      // clears the round and asks for the next pattern
 
     void Effect(int k);
+    using Step = void (Level_Screen_1::*)();
+    static Step Effect_Step(int k);  // Effect_k
     // `Play_State` := state, unless the level is paused or its time is up.
     void Set_Input(int state);
 
