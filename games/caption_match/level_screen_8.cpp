@@ -75,11 +75,6 @@ void Level_Screen_8::Load_Game() {
 
 void Level_Screen_8::Start_Game() { scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay); }
 
-// The round's pending steps go on under the pause popup.
-void Level_Screen_8::Pause_Game() {}
-
-void Level_Screen_8::Resume_Game() {}
-
 // No new round after time up; picture steps and a clean-up already pending
 // still run, and the circles of an open round stay on the board.
 void Level_Screen_8::Stop_Game() { unschedule(&Level_Screen_8::Show_Symbol_1); }

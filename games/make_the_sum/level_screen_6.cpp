@@ -78,11 +78,6 @@ void Level_Screen_6::Load_Game() {
 
 void Level_Screen_6::Start_Game() { scheduleOnce(&Level_Screen_6::Show_Symbol_1, kRound_Delay); }
 
-// The round's pending steps go on under the pause popup.
-void Level_Screen_6::Pause_Game() {}
-
-void Level_Screen_6::Resume_Game() {}
-
 // A pending Auto_Rendom or Symbol_Action still runs; no new round starts.
 void Level_Screen_6::Stop_Game() { unschedule(&Level_Screen_6::Show_Symbol_1); }
 
