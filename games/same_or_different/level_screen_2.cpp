@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "level_frame/kind_field.h"
 #include "level_frame/rand_range.h"
 
 namespace games {
@@ -101,7 +102,7 @@ void Level_Screen_2::Show_Symbol(int kind) {
 }
 
 engine::Ptr<engine::Sprite>& Level_Screen_2::Symbol_Of(int kind) {
-    return kind == kCircle ? Circle_Symbol : Star_Symbol;
+    return level_frame::Field_Of_Kind(kind, {&Circle_Symbol, &Star_Symbol});
 }
 
 void Level_Screen_2::Play_Touch() {

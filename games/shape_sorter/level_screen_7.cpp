@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "level_frame/kind_field.h"
 #include "level_frame/rand_range.h"
 
 namespace games {
@@ -109,9 +110,7 @@ void Level_Screen_7::Show_Symbol(int kind) {
 }
 
 engine::Ptr<engine::Sprite>& Level_Screen_7::Symbol_Of(int kind) {
-    if (kind == 1) return Circle_Symbol;
-    if (kind == 2) return Star_Symbol;
-    return Triangle_Symbol;
+    return level_frame::Field_Of_Kind(kind, {&Circle_Symbol, &Star_Symbol, &Triangle_Symbol});
 }
 
 // The box as the shape stands now, gliding or not. A touch off it leaves a
