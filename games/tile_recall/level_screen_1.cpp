@@ -4,9 +4,7 @@
 #include <cstddef>
 
 #include "app/scaled_layer.h"
-#include "engine/core/action.h"
 #include "engine/core/fields.h"
-#include "engine/core/format.h"
 #include "engine/core/label.h"
 #include "engine/core/layer.h"
 #include "level_frame/rand_range.h"
