@@ -2,8 +2,9 @@
 // The level base every level scene carries: the common level state, the HUD,
 // the popup board (start, pause, time up), the settings drawer, the 60-second
 // clock with its hurry blink, scoring, and the results panel that unlocks the
-// next level. A level class derives from it, hands it its Level_Params, and
-// plugs its game in through the hooks.
+// next level. A level class derives from it, hands it its Level_Params,
+// plugs its game in through the hooks, and makes the moves the games share
+// with the operations below (float the reward, park, grow in, lock input).
 //
 // Arrays keep the game's numbering: an array of n items has n + 1 slots and
 // slot 0 is unused, so `Scroll_Sprite[k]` is segment k (1 to 11).
