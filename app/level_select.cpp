@@ -129,16 +129,16 @@ void Level_Screen::Touch_Resume(float) { resumeTouchListeners(); }
 bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
     // Every test is made: a point inside two boxes triggers both.
-    if (Hit(*Home_Btn)) {
+    if (Touched(*Home_Btn)) {
         Play_Effect("Button.mp3");
         Pulse(*Home_Btn, 0.8f, 1.0f);
         engine::Director::get().replaceScene(HelloWorld::createScene(), kFadeSeconds);
     }
-    if (Hit(*Next_Btn)) Next_Touched();
-    if (Hit(*Back_Btn)) Back_Touched();
+    if (Touched(*Next_Btn)) Next_Touched();
+    if (Touched(*Back_Btn)) Back_Touched();
     for (int n = 1; n <= kCards; ++n) {
         // A locked card is not tested at all.
-        if (isOpen(n) && Hit(*Level_Card[n])) Card_Touched(n);
+        if (isOpen(n) && Touched(*Level_Card[n])) Card_Touched(n);
     }
     return true;
 }

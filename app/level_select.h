@@ -49,7 +49,6 @@ private:
     void Next_Touched();
     void Back_Touched();
     void Card_Touched(int card);
-    bool Hit(const engine::Node& node) const { return node.boundingBox().containsPoint(Touch_Pos); }
 
     engine::Ptr<engine::Sprite> Bg_Sprite;
     engine::Ptr<engine::Sprite> Home_Btn;

@@ -28,12 +28,15 @@ protected:
     void Take_Visible_Size();
     // The layer point of a design point.
     engine::Vec2 Design_Point(float x, float y) const { return {x * Scale_X, y * Scale_Y}; }
+    engine::Vec2 Design_Point(engine::Vec2 design) const { return Design_Point(design.x, design.y); }
     // The middle of the visible area, where full-screen backgrounds go.
     engine::Vec2 Middle() const { return {Visible_Size.width / 2, Visible_Size.height / 2}; }
     // A picture added at a layer point and z, at factor f of its size.
     engine::Ptr<engine::Sprite> Add_Image(const std::string& file, engine::Vec2 at, int z, float f = 1);
     // Touch_Pos := the touch in the layer's coordinates.
     void Take_Touch_Pos(const engine::Touch& touch);
+    // Whether the node's box, as it stands now, holds Touch_Pos.
+    bool Touched(const engine::Node& node) const { return node.boundingBox().containsPoint(Touch_Pos); }
     // The tap pulse: in 0.2 s to (fx * Scale_X, fy * Scale_Y), then in 0.2 s
     // back to the resting factor.
     void Pulse(engine::Node& node, float fx, float fy, float rest = 1) const;

@@ -104,7 +104,7 @@ void Level_Frame::Build_Results_Panel() {
     Complete_Panel = Add_Image("level_Complete.png", Design_Point(512, 1118), 15);
     const engine::Vec2 parked[] = {{}, {377, 1182}, {514, 1195}, {652, 1183}};
     for (int k = 1; k <= kStars; ++k) {
-        Big_Star[k] = Add_Image("star_big.png", Design_Point(parked[k].x, parked[k].y), 15);
+        Big_Star[k] = Add_Image("star_big.png", Design_Point(parked[k]), 15);
         Big_Star[k]->setScale(0, 0);
     }
     // Parked one screen height above their places; the 768 is not scaled.

@@ -48,11 +48,11 @@ void Level_Frame::Pause_Method(engine::Node*) {
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, Scale_Y));
     Pause_Text->runAction(engine::act::fadeIn(0.5f));
     Resume_Btn->runAction(engine::act::fadeIn(0.5f));
-    Play_State = 20;
+    Play_State = kPaused_Or_Over;
 }
 
 void Level_Frame::Pause_Play_M() {
-    if (!Params_.Auto_Input) Play_State = 0;
+    if (!Params_.Auto_Input) Play_State = kInput_Closed;
     Resume_Btn->setPosition(Design_Point(50000, 50000));
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, 0));
     Resume_Btn->runAction(engine::act::fadeOut(0.5f));
@@ -63,6 +63,6 @@ void Level_Frame::Pause_Play_M() {
     if (Params_.Auto_Input) scheduleOnce(&Level_Frame::Pause_M1, 0.5f);
 }
 
-void Level_Frame::Pause_M1(float) { Play_State = 1; }
+void Level_Frame::Pause_M1(float) { Play_State = kInput_Open; }
 
 }  // namespace level_frame

@@ -2,8 +2,9 @@
 // The level base every level scene carries: the common level state, the HUD,
 // the popup board (start, pause, time up), the settings drawer, the 60-second
 // clock with its hurry blink, scoring, and the results panel that unlocks the
-// next level. A level class derives from it, hands it its Level_Params, and
-// plugs its game in through the hooks.
+// next level. A level class derives from it, hands it its Level_Params,
+// plugs its game in through the hooks, and makes the moves the games share
+// with the operations below (float the reward, park, grow in, lock input).
 //
 // Arrays keep the game's numbering: an array of n items has n + 1 slots and
 // slot 0 is unused, so `Scroll_Sprite[k]` is segment k (1 to 11).
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/scaled_layer.h"
+#include "engine/core/action.h"
 #include "engine/core/label.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
@@ -35,27 +37,60 @@ protected:
     static constexpr int kSegments = 11;  // of the progress bar
     static constexpr int kStars = 3;
 
+    // The values of `Play_State`; the dumps print these integers.
+    static constexpr int kStart_Popup = 10;     // the start popup is shown
+    static constexpr int kInput_Closed = 0;     // running, input closed (level 1 only)
+    static constexpr int kInput_Open = 1;       // the game's touch hooks run
+    static constexpr int kPaused_Or_Over = 20;  // paused or time up; levels 2-8 also 0.5 s after a resume
+
     // --- hooks: the game's part, empty by default ---------------------------
     virtual void Load_Game() {}     // its nodes, at the level's build point
     virtual void Start_Game() {}    // its part of the start tap
     virtual void Pause_Game() {}    // the drawer's pause
     virtual void Resume_Game() {}   // the resume tap
     virtual void Stop_Game() {}     // time up
-    virtual void Play_Touch() {}    // touch-down while `Play_State` is 1
-    virtual void Play_Move() {}     // touch-move while `Play_State` is 1
-    virtual void Play_Release() {}  // touch-up while `Play_State` is 1
+    virtual void Play_Touch() {}    // touch-down while input is open
+    virtual void Play_Move() {}     // touch-move while input is open
+    virtual void Play_Release() {}  // touch-up while input is open
 
     // --- operations the games call ------------------------------------------
     void Start_Clock();
     void Score_Plus();
     void Score_Scroll();
+    // The parts of a reward: "awesome.mp3" with `badge` on Result_Badge, and
+    // the points added to Score and shown.
+    void Show_Praise(const std::string& badge);
+    void Add_Score(int points);
+    // The floating reward, and the signs that float like it: the node is
+    // added at z 10 at the design scale, rises for 0.5 s and then turns fully
+    // transparent at once; it stays in the scene until the scene is discarded.
+    // From Touch_Pos up by a tenth of its height, not by a design offset.
+    void Float_Up_From_Touch(const engine::Ptr<engine::Node>& node);
+    // From design (512, 400) to (512, 450), whatever was touched.
+    void Float_Up_Fixed(const engine::Ptr<engine::Node>& node);
+    // Spare sprites wait in the park, off the board at design (5000, 5000),
+    // rather than hidden. A picture added there; a sprite sent back there,
+    // opaque again after any fade, so it shows wherever it is unparked; and
+    // one placed on the board at a layer point.
+    engine::Ptr<engine::Sprite> Add_Parked(const std::string& file, int z);
+    void Park(engine::Node& node) const;
+    void Unpark(engine::Node& node, engine::Vec2 at) const;
+    // A circle that pops up: a new picture at a layer point, added at z 5 at
+    // scale 0 and grown by `growth`, most often Grow_To_Full: in 0.5 s to the
+    // design scale.
+    engine::Ptr<engine::Sprite> Grow_In_At(const std::string& file, engine::Vec2 spot, engine::IntervalPtr growth);
+    engine::IntervalPtr Grow_To_Full() const;
     void TapSound();    // "Button.mp3"
     void TapSound_2();  // "Popup_Button.mp3"
-    void touch_resume1(float dt);  // ends a game's input lock
+    // The input lock of a judged tap: its click, and no touch reaches the
+    // level for `seconds`, until touch_resume1. The menus keep their own
+    // listeners; the touch handler that locks runs to its end.
+    void Lock_Input(float seconds);
+    void touch_resume1(float dt);
 
     // --- common level state (after Touch_Pos, Visible_Size, Scale_X and
     // Scale_Y of the scale convention) ----------------------------------------
-    int Play_State = 10;
+    int Play_State = kStart_Popup;
     engine::Ptr<engine::Sprite> Play_Bg;
     engine::Ptr<engine::Sprite> Play_Rect_1;
     engine::Ptr<engine::Sprite> Time_Frame;
@@ -117,6 +152,7 @@ private:
     void Load_Game_At(Load_Point point);
 
     engine::Ptr<engine::Label> Add_Label(const std::string& text, engine::Vec2 at, int z);
+    void Float_Up(const engine::Ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to);
     engine::Ptr<engine::MenuItem> Menu_Item(const std::string& file, void (Level_Frame::*callback)(engine::Node*),
                                                  engine::Vec2 offset);
 
@@ -152,7 +188,9 @@ private:
     void Star_Effect_1(float dt);
     void Star_Effect_2(float dt);
     void Star_Effect_3(float dt);
-    void Star_Effect(int k, void (Level_Frame::*next)(float));
+    void Star_Effect(int k);
+    using Timer_Step = void (Level_Frame::*)(float);
+    static Timer_Step Star_Effect_Step(int k);  // Star_Effect_k
     void BTN_Effect(float dt);
 
     const Level_Params Params_;

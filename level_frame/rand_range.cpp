@@ -8,10 +8,11 @@
 namespace level_frame {
 namespace {
 
-// lo + rand() mod (hi - lo). An empty range (a visible area a few units wide)
-// gives lo instead of a division by 0; it still takes its draw, so x and y
-// pair up the same on every screen.
-int Rand_Range_C(int lo, int hi) {
+// lo + std::rand() mod (hi - lo), from the C library's never-seeded rand. An
+// empty range (a visible area a few units wide) gives lo instead of a
+// division by 0; it still takes its draw, so x and y pair up the same on
+// every screen.
+int Std_Rand_Range(int lo, int hi) {
     const int draw = std::rand();
     return hi > lo ? lo + draw % (hi - lo) : lo;
 }
@@ -25,8 +26,8 @@ int Rand_Range(int lo, int hi) {
 int Fraction_Of(float fraction, float length) { return static_cast<int>(fraction * length); }
 
 engine::Vec2 Rand_Spot(const Spot_Box& box, engine::Size visible) {
-    const int x = Rand_Range_C(Fraction_Of(box.X_From, visible.width), Fraction_Of(box.X_Below, visible.width));
-    const int y = Rand_Range_C(Fraction_Of(box.Y_From, visible.height), Fraction_Of(box.Y_Below, visible.height));
+    const int x = Std_Rand_Range(Fraction_Of(box.X_From, visible.width), Fraction_Of(box.X_Below, visible.width));
+    const int y = Std_Rand_Range(Fraction_Of(box.Y_From, visible.height), Fraction_Of(box.Y_Below, visible.height));
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 

@@ -26,7 +26,7 @@ void Level_Frame::GameOver(float) {
     Result_Badge->setVisible(false);
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, Scale_Y));
     Times_Up->runAction(engine::act::fadeIn(0.5f));
-    Play_State = 20;
+    Play_State = kPaused_Or_Over;
     scheduleOnce(&Level_Frame::Level_Complete, 2.0f);
 }
 
@@ -35,7 +35,7 @@ void Level_Frame::Level_Complete(float) {
     Complete_BG->runAction(engine::act::fadeIn(1.0f));
     Complete_Panel->runAction(Slide_In(Design_Point(512, 350)));
     const engine::Vec2 places[] = {{}, {377, 414}, {514, 427}, {652, 415}};
-    for (int k = 1; k <= kStars; ++k) Big_Star[k]->runAction(Slide_In(Design_Point(places[k].x, places[k].y)));
+    for (int k = 1; k <= kStars; ++k) Big_Star[k]->runAction(Slide_In(Design_Point(places[k])));
     Final_Score_Label->runAction(Slide_In(Design_Point(585, 295)));
     Max_Score_Label->runAction(Slide_In(Design_Point(585, 255)));
     Final_Score_Label->setString(engine::format("%d", Score));
@@ -53,19 +53,28 @@ void Level_Frame::Unlock_Next_Level() {
     store.flush();
 }
 
-void Level_Frame::Star_Effect_1(float) { Star_Effect(1, &Level_Frame::Star_Effect_2); }
-void Level_Frame::Star_Effect_2(float) { Star_Effect(2, &Level_Frame::Star_Effect_3); }
-void Level_Frame::Star_Effect_3(float) { Star_Effect(3, &Level_Frame::BTN_Effect); }
+void Level_Frame::Star_Effect_1(float) { Star_Effect(1); }
+void Level_Frame::Star_Effect_2(float) { Star_Effect(2); }
+void Level_Frame::Star_Effect_3(float) { Star_Effect(3); }
 
-// Pops star k if it was earned and hands over to `next`; the first star not
-// earned ends the stars and brings the buttons.
-void Level_Frame::Star_Effect(int k, void (Level_Frame::*next)(float)) {
+// Pops star k if it was earned and hands over to the next star; the last
+// star, or the first not earned, ends the stars and brings the buttons.
+void Level_Frame::Star_Effect(int k) {
     if (Star_Earned[k] == 1) {
         Big_Star[k]->runAction(Pop_In());
-        scheduleOnce(next, 0.3f);
+        scheduleOnce(k < kStars ? Star_Effect_Step(k + 1) : &Level_Frame::BTN_Effect, 0.3f);
     } else {
         scheduleOnce(&Level_Frame::BTN_Effect, 0.3f);
     }
+}
+
+Level_Frame::Timer_Step Level_Frame::Star_Effect_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Frame::Star_Effect_1;
+        case 2: return &Level_Frame::Star_Effect_2;
+        case 3: return &Level_Frame::Star_Effect_3;
+    }
+    return nullptr;  // not reached: the stars are 1 to 3
 }
 
 void Level_Frame::BTN_Effect(float) {

@@ -10,26 +10,41 @@ void Level_Frame::Score_Plus() {
     const Reward& reward = Params_.Level_Reward;
     // A game with rewards of its own (level 1) gives them itself.
     if (reward.Path == Reward_Path::Own) return;
-    app::Play_Effect("awesome.mp3");
-    Result_Badge->setTexture("Perfect.png");
-    Result_Badge->setVisible(true);
-
-    engine::Vec2 from = Touch_Pos;
-    // Rises by a tenth of the touch point's height, not by a design offset.
-    engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    if (reward.Path == Reward_Path::Fixed) {
-        from = Design_Point(512, 400);
-        to = Design_Point(512, 450);
-    }
-    // Stays in the scene, transparent, until the scene is discarded.
+    Show_Praise("Perfect.png");
     auto plus = engine::Sprite::create(reward.Image);
-    plus->setPosition(from);
-    plus->setScale(Scale_X, Scale_Y);
-    addChild(plus, 10);
-    plus->runAction(engine::act::sequence({engine::act::moveTo(0.5f, to), engine::act::fadeOut(0)}));
+    if (reward.Path == Reward_Path::Fixed) {
+        Float_Up_Fixed(plus);
+    } else {
+        Float_Up_From_Touch(plus);
+    }
+    Add_Score(reward.Points);
+}
 
-    Score += reward.Points;
+void Level_Frame::Show_Praise(const std::string& badge) {
+    app::Play_Effect("awesome.mp3");
+    Result_Badge->setTexture(badge);
+    Result_Badge->setVisible(true);
+}
+
+void Level_Frame::Add_Score(int points) {
+    Score += points;
     Score_Label->setString(engine::format("%d", Score));
+}
+
+void Level_Frame::Float_Up_From_Touch(const engine::Ptr<engine::Node>& node) {
+    // 1.1 as a double: a float factor would end the rise a little elsewhere.
+    Float_Up(node, Touch_Pos, {Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)});
+}
+
+void Level_Frame::Float_Up_Fixed(const engine::Ptr<engine::Node>& node) {
+    Float_Up(node, Design_Point(512, 400), Design_Point(512, 450));
+}
+
+void Level_Frame::Float_Up(const engine::Ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to) {
+    node->setPosition(from);
+    node->setScale(Scale_X, Scale_Y);
+    addChild(node, 10);
+    node->runAction(engine::act::sequence({engine::act::moveTo(0.5f, to), engine::act::fadeOut(0)}));
 }
 
 // Shows only the segment of the current score: every change of the score

@@ -1,5 +1,5 @@
-// The frame's touch handling, the start tap, the delayed input opening and
-// the click sounds.
+// The frame's touch handling, the start tap, the delayed input opening, the
+// click sounds and the input lock.
 
 #include "engine/core/action.h"
 #include "level_frame/level_frame.h"
@@ -9,36 +9,36 @@ namespace level_frame {
 bool Level_Frame::onTouchBegan(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
     if (!Setting_Closed) Close_Drawer();
-    if (Play_State == 20 && Resume_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Play_State == kPaused_Or_Over && Touched(*Resume_Btn)) {
         Pulse(*Resume_Btn, 1.1f, 1.1f);
         TapSound();
         Pause_Play_M();
     }
-    if (Play_State == 10 && Start_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Play_State == kStart_Popup && Touched(*Start_Btn)) {
         Pulse(*Start_Btn, 1.1f, 1.1f);
         TapSound();
         // A second run would fold and start the game again over the first.
         if (!Start_Done) Start_Play();
     }
-    if (Play_State == 1) Play_Touch();
+    if (Play_State == kInput_Open) Play_Touch();
     return true;
 }
 
 void Level_Frame::onTouchMoved(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
-    if (Play_State == 1) Play_Move();
+    if (Play_State == kInput_Open) Play_Move();
 }
 
 void Level_Frame::onTouchEnded(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
-    if (Play_State == 1) Play_Release();
+    if (Play_State == kInput_Open) Play_Release();
     if (Params_.Debug_Log) app::Log_Touch_End(Touch_Pos);
 }
 
 void Level_Frame::Start_Play() {
     Start_Done = true;
     if (!Params_.Auto_Input) {
-        Play_State = 0;
+        Play_State = kInput_Closed;
         Game_Started = 1;
     }
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, 0));
@@ -54,13 +54,19 @@ void Level_Frame::Start_Clock() {
 }
 
 void Level_Frame::Start_Tch(float) {
-    Play_State = 1;
+    Play_State = kInput_Open;
     Game_Started = 1;
 }
 
 void Level_Frame::TapSound() { app::Play_Effect("Button.mp3"); }
 
 void Level_Frame::TapSound_2() { app::Play_Effect("Popup_Button.mp3"); }
+
+void Level_Frame::Lock_Input(float seconds) {
+    pauseTouchListeners();
+    TapSound();
+    scheduleOnce(&Level_Frame::touch_resume1, seconds);
+}
 
 void Level_Frame::touch_resume1(float) { resumeTouchListeners(); }
 

@@ -21,7 +21,8 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// An axis-aligned box; containsPoint includes the edges.
+// An axis-aligned box; containsPoint and intersects include the edges, so
+// boxes that only touch intersect.
 struct Rect {
     Vec2 origin;
     Size size;
@@ -31,6 +32,9 @@ struct Rect {
     float maxY() const { return origin.y + size.height; }
     bool containsPoint(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    }
+    bool intersects(const Rect& other) const {
+        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }
 };
 

@@ -31,13 +31,10 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a decided round
-constexpr float kGrow_Time = 0.5f;
 constexpr float kPicture_Delay[Level_Screen_8::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f};
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
-constexpr float kSign_Rise_Time = 0.5f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off the board
 
 const char* const kPicture[Level_Screen_8::kPictures + 1] = {
     nullptr, "L8_circle_01.png", "L8_circle_02.png", "L8_circle_03.png", "L8_circle_04.png", "L8_circle_05.png",
@@ -71,18 +68,12 @@ void Level_Screen_8::visitFields(engine::FieldVisitor& visitor) const {
 void Level_Screen_8::Load_Game() {
     for (int set = A; set <= C; ++set) {
         for (int n = 1; n <= kPictures; ++n) {
-            Caption_Sprite[set][n] =
-                Add_Image(engine::format("L8_text_0%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+            Caption_Sprite[set][n] = Add_Parked(engine::format("L8_text_0%d.png", n), 6);
         }
     }
 }
 
 void Level_Screen_8::Start_Game() { scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay); }
-
-// The round's pending steps go on under the pause popup.
-void Level_Screen_8::Pause_Game() {}
-
-void Level_Screen_8::Resume_Game() {}
 
 // No new round after time up; picture steps and a clean-up already pending
 // still run, and the circles of an open round stay on the board.
@@ -90,17 +81,13 @@ void Level_Screen_8::Stop_Game() { unschedule(&Level_Screen_8::Show_Symbol_1); }
 
 void Level_Screen_8::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
+    // The places P1 to P3, then the arrangement: the order of the draws.
     engine::Vec2 place[kPlaces + 1];
-    for (int k = A; k <= C; ++k) {
-        auto circle = engine::Sprite::create(kPicture[1]);
-        circle->setScale(0);
-        addChild(circle, 5);
-        Circle_Sprite[k] = circle;
-        place[k] = Rand_Spot(Circle_Box[k], Visible_Size);
-    }
+    for (int p = 1; p <= kPlaces; ++p) place[p] = Rand_Spot(Circle_Box[p], Visible_Size);
     const int v = Rand_Range(1, kArrangements + 1);
-    for (int p = 1; p <= kPlaces; ++p) Circle_Sprite[Circle_Arrangement[v][p]]->setPosition(place[p]);
-    for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+    engine::Vec2 circle_place[kCircles + 1];
+    for (int p = 1; p <= kPlaces; ++p) circle_place[Circle_Arrangement[v][p]] = place[p];
+    for (int k = A; k <= C; ++k) Circle_Sprite[k] = Grow_In_At(kPicture[1], circle_place[k], Grow_To_Full());
     Round_Open = 1;
     scheduleOnce(&Level_Screen_8::Auto_Rendom_1, kPicture_Delay[A]);
     scheduleOnce(&Level_Screen_8::Auto_Rendom_2, kPicture_Delay[B]);
@@ -123,7 +110,7 @@ void Level_Screen_8::Show_Picture(int k) {
     Circle_Pick[k] = n;
     Circle_Sprite[k]->setTexture(kPicture[n]);
     const int m = k == C ? Caption_Swap[n] : n;
-    Caption_Sprite[k][m]->setPosition(Circle_Sprite[k]->position());
+    Unpark(*Caption_Sprite[k][m], Circle_Sprite[k]->position());
 }
 
 void Level_Screen_8::Play_Touch() {
@@ -136,7 +123,7 @@ void Level_Screen_8::Play_Touch() {
 
 void Level_Screen_8::Test_Right_Circle(int k) {
     // The box as the circle stands now: it grows over its first 0.5 s.
-    if (Circle_Tapped[k] != 0 || !Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (Circle_Tapped[k] != 0 || !Touched(*Circle_Sprite[k])) return;
     Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
     Circle_Tapped[k] = 1;
     // Fully visible until the round ends.
@@ -147,18 +134,14 @@ void Level_Screen_8::Test_Right_Circle(int k) {
 }
 
 void Level_Screen_8::Test_Odd_Circle() {
-    if (Circle_Tapped[C] != 0 || !Circle_Sprite[C]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (Circle_Tapped[C] != 0 || !Touched(*Circle_Sprite[C])) return;
     Pulse(*Circle_Sprite[C], 1.1f, 1.1f);
     Circle_Tapped[C] = 1;
     touch_pause1();
     COMPARE_2();
 }
 
-void Level_Screen_8::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_8::touch_resume1, kLock_Time);
-}
+void Level_Screen_8::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_8::COMPARE_1() {
     Round_Open = 0;
@@ -183,11 +166,7 @@ void Level_Screen_8::COMPARE_2() {
     Clear_Round();
     Fade_Captions_And_Circles();
     app::Play_Effect("no_no_no.mp3");
-    // Rises by a tenth of the touch point's height, then turns transparent
-    // at once; it stays in the layer.
-    auto wrong = Add_Image(kWrong_Sign, Touch_Pos, 10);
-    const engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    wrong->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise_Time, to), engine::act::fadeOut(0)}));
+    Float_Up_From_Touch(engine::Sprite::create(kWrong_Sign));
     scheduleOnce(&Level_Screen_8::Symbol_Action, kClean_Up_Delay);
     scheduleOnce(&Level_Screen_8::Show_Symbol_1, kRound_Delay);
 }
@@ -212,10 +191,7 @@ void Level_Screen_8::Fade_Captions_And_Circles() {
 // park fully visible for the next round, and the circles leave.
 void Level_Screen_8::Symbol_Action(float) {
     for (int n = 1; n <= kPictures; ++n) {
-        for (int set = A; set <= C; ++set) {
-            Caption_Sprite[set][n]->setPosition(Design_Point(kParked.x, kParked.y));
-            Caption_Sprite[set][n]->setOpacity(255);
-        }
+        for (int set = A; set <= C; ++set) Park(*Caption_Sprite[set][n]);
     }
     for (int k = A; k <= C; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
 }

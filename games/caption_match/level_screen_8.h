@@ -4,7 +4,8 @@
 // caption. Circles A and B carry their picture's own caption, circle C the
 // caption of another picture. Tapping A and B wins the round (+10); a tap on
 // C loses it. Either way the next round starts 1.0 s later.
-// The level frame plus this game, which fills in the frame's hooks.
+// The level frame plus this game, which fills in the frame's hooks; pause and
+// resume leave its pending steps running under the popup.
 
 #include <string>
 
@@ -50,8 +51,6 @@ public:
 protected:
     void Load_Game() override;
     void Start_Game() override;
-    void Pause_Game() override;
-    void Resume_Game() override;
     void Stop_Game() override;
     void Play_Touch() override;
 

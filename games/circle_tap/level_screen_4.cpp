@@ -55,20 +55,16 @@ void Level_Screen_4::Stop_Game() { unschedule(&Level_Screen_4::Show_Symbol_1); }
 
 void Level_Screen_4::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
-    Circle_Sprite = engine::Sprite::create("L4_circle_blue.png");
-    Circle_Sprite->setScale(0);
-    Circle_Sprite->setPosition(Rand_Spot(kCircle_Box, Visible_Size));
-    addChild(Circle_Sprite, 5);
-    // Absolute scale: the circle stays round on any screen.
-    Circle_Sprite->runAction(
-        engine::act::sequence({engine::act::scaleTo(0.5f, 1.0f), engine::act::scaleTo(0.5f, 0.0f)}));
+    // Grows and shrinks away, to an absolute scale: the circle stays round on any screen.
+    auto grow_and_shrink = engine::act::sequence({engine::act::scaleTo(0.5f, 1.0f), engine::act::scaleTo(0.5f, 0.0f)});
+    Circle_Sprite = Grow_In_At("L4_circle_blue.png", Rand_Spot(kCircle_Box, Visible_Size), grow_and_shrink);
     Answer_Ready = 1;
 }
 
 void Level_Screen_4::Play_Touch() {
     if (Answer_Ready != 1) return;
     // The box as the circle stands now, growing or shrinking.
-    if (!Circle_Sprite->boundingBox().containsPoint(Touch_Pos)) return;
+    if (!Touched(*Circle_Sprite)) return;
     // Runs over the grow-and-shrink, which is left to go on.
     Pulse(*Circle_Sprite, 1.1f, 1.1f);
     Circle_Sprite->setTexture("L4_circle_green.png");
@@ -77,11 +73,9 @@ void Level_Screen_4::Play_Touch() {
 }
 
 void Level_Screen_4::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     Circle_Sprite->runAction(engine::act::fadeOut(0.5f));
     Answer_Ready = 0;
-    scheduleOnce(&Level_Screen_4::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_4::COMPARE_1() {

@@ -30,13 +30,11 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a round's end
-constexpr float kGrow_Time = 0.5f;
 constexpr float kNumbers_Delay = 0.5f;
 constexpr float kLock_Time = 0.2f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
 constexpr float kPulse = 0.9f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
 
 const char* const kBlue = "L6_circle_blue.png";
 const char* const kYellow = "L6_circle_yellow.png";
@@ -68,23 +66,17 @@ void Level_Screen_6::visitFields(engine::FieldVisitor& visitor) const {
 }
 
 void Level_Screen_6::Load_Game() {
-    const engine::Vec2 parked = Design_Point(kParked.x, kParked.y);
-    for (int n = 1; n <= kNumbers; ++n) Number_Sprite[n] = Add_Image(engine::format("L6_Num_%d.png", n), parked, 6);
-    for (int n = 1; n <= kNumbers; ++n) Target_Sprite[n] = Add_Image(engine::format("L6_black_%d.png", n), parked, 6);
+    for (int n = 1; n <= kNumbers; ++n) Number_Sprite[n] = Add_Parked(engine::format("L6_Num_%d.png", n), 6);
+    for (int n = 1; n <= kNumbers; ++n) Target_Sprite[n] = Add_Parked(engine::format("L6_black_%d.png", n), 6);
     Plus_Circle = Add_Image("L6_circle_plus.png", Design_Point(512, 500), 5);
     // Invisible until the first round grows them in.
     for (int k = 1; k <= kCircles; ++k) {
-        Circle_Sprite[k] = Add_Image(kBlue, Design_Point(kCircle_At[k].x, kCircle_At[k].y), 5);
+        Circle_Sprite[k] = Add_Image(kBlue, Design_Point(kCircle_At[k]), 5);
         Circle_Sprite[k]->setScale(0, 0);
     }
 }
 
 void Level_Screen_6::Start_Game() { scheduleOnce(&Level_Screen_6::Show_Symbol_1, kRound_Delay); }
-
-// The round's pending steps go on under the pause popup.
-void Level_Screen_6::Pause_Game() {}
-
-void Level_Screen_6::Resume_Game() {}
 
 // A pending Auto_Rendom or Symbol_Action still runs; no new round starts.
 void Level_Screen_6::Stop_Game() { unschedule(&Level_Screen_6::Show_Symbol_1); }
@@ -95,7 +87,7 @@ void Level_Screen_6::Show_Symbol_1(float) {
     // They grow in at the first round; later rounds they are at this scale.
     for (int k = 1; k <= kCircles; ++k) {
         Circle_Sprite[k]->setOpacity(255);
-        Circle_Sprite[k]->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
+        Circle_Sprite[k]->runAction(Grow_To_Full());
     }
     scheduleOnce(&Level_Screen_6::Auto_Rendom, kNumbers_Delay);
 }
@@ -105,10 +97,10 @@ void Level_Screen_6::Auto_Rendom(float) {
     // The target first, then the rotation: the order of the draws.
     const int target = Rand_Range(kLowest_Target, kNumbers + 1);
     Target_Sum = target;
-    Target_Sprite[target]->setPosition(Plus_Circle->position());
+    Unpark(*Target_Sprite[target], Plus_Circle->position());
     const int rotation = Rand_Range(1, kCircles + 1);
     for (int i = 1; i <= kCircles; ++i) Circle_Number[Rotated_Circle(i, rotation)] = Sum_Table[target][i];
-    for (int k = 1; k <= kCircles; ++k) Number_Sprite[Circle_Number[k]]->setPosition(Circle_Sprite[k]->position());
+    for (int k = 1; k <= kCircles; ++k) Unpark(*Number_Sprite[Circle_Number[k]], Circle_Sprite[k]->position());
     engine::log("-------> %d", target);
     for (int k = 1; k <= kCircles; ++k) engine::log("-------> %d", Circle_Number[k]);
 }
@@ -117,7 +109,7 @@ void Level_Screen_6::Play_Touch() {
     if (Round_Open != 1) return;
     for (int k = 1; k <= kCircles; ++k) {
         // The box as the circle stands now, pulse included.
-        if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
+        if (!Touched(*Circle_Sprite[k])) continue;
         Toggle(k);
         // A round that this toggle ended has no numbers left: a circle
         // further on would be judged against target 0 and win it.
@@ -131,12 +123,7 @@ void Level_Screen_6::Toggle(int k) {
         Pulse(*Circle_Sprite[k], kPulse, kPulse);
         Circle_Sprite[k]->setTexture(kYellow);
         Selected_Value[k] = Circle_Number[k];
-        switch (k) {
-            case 1: RENDOM_COMPARE_1(); break;
-            case 2: RENDOM_COMPARE_2(); break;
-            case 3: RENDOM_COMPARE_3(); break;
-            case 4: RENDOM_COMPARE_4(); break;
-        }
+        (this->*RENDOM_COMPARE_Step(k))();
         touch_pause1();
     } else {
         // Not judged: no sound, no lock.
@@ -154,6 +141,16 @@ void Level_Screen_6::RENDOM_COMPARE_2() { Judge(2); }
 void Level_Screen_6::RENDOM_COMPARE_3() { Judge(3); }
 
 void Level_Screen_6::RENDOM_COMPARE_4() { Judge(4); }
+
+Level_Screen_6::Step Level_Screen_6::RENDOM_COMPARE_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_6::RENDOM_COMPARE_1;
+        case 2: return &Level_Screen_6::RENDOM_COMPARE_2;
+        case 3: return &Level_Screen_6::RENDOM_COMPARE_3;
+        case 4: return &Level_Screen_6::RENDOM_COMPARE_4;
+    }
+    return nullptr;  // not reached: the circles are 1 to 4
+}
 
 // A circle not selected counts 0, so the sums are the new number with one
 // or two of the other selected ones: any over the target loses, three
@@ -187,11 +184,7 @@ void Level_Screen_6::Judge(int k) {
     }
 }
 
-void Level_Screen_6::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_6::touch_resume1, kLock_Time);
-}
+void Level_Screen_6::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_6::WRONG() {
     Round_Open = 0;
@@ -231,12 +224,9 @@ void Level_Screen_6::End_Round(const char* circle_image) {
 
 // The circles stay, transparent until the next round start.
 void Level_Screen_6::Symbol_Action(float) {
-    const engine::Vec2 parked = Design_Point(kParked.x, kParked.y);
     for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n]->setPosition(parked);
-        Number_Sprite[n]->setOpacity(255);
-        Target_Sprite[n]->setPosition(parked);
-        Target_Sprite[n]->setOpacity(255);
+        Park(*Number_Sprite[n]);
+        Park(*Target_Sprite[n]);
     }
 }
 

@@ -4,7 +4,8 @@
 // second tap deselects) and wins the round with the pair that makes the
 // target (green, +20) or loses it with a selection that goes over (red).
 // The next round's numbers come 1.5 s after either end.
-// The level frame plus this game, which fills in the frame's hooks.
+// The level frame plus this game, which fills in the frame's hooks; pause and
+// resume leave its pending steps running under the popup.
 
 #include <string>
 
@@ -50,8 +51,6 @@ public:
 protected:
     void Load_Game() override;
     void Start_Game() override;
-    void Pause_Game() override;
-    void Resume_Game() override;
     void Stop_Game() override;
     void Play_Touch() override;
 
@@ -65,6 +64,8 @@ private:
     void RENDOM_COMPARE_3();
     void RENDOM_COMPARE_4();
     void Judge(int k);       // the new selection of circle k
+    using Step = void (Level_Screen_6::*)();
+    static Step RENDOM_COMPARE_Step(int k);  // RENDOM_COMPARE_k
     void touch_pause1();     // the input lock after a selection
     void WRONG();            // a selection over the target
     void RIGHT();            // a pair that makes the target

@@ -33,7 +33,8 @@ level_frame::Level_Params Parameters() {
 
 using Dir = Level_Screen_3::Arrow_Dir;
 
-constexpr int kArrows = 3;
+constexpr int kArrows = 3;  // in a wave
+constexpr int kRing = 3;    // steps of the wave spawner
 constexpr float kDraw_Delay = 0.4f;    // from the start tap or a judgement to the draw
 constexpr float kAnswer_Delay = 1.0f;  // from the draw to answering
 constexpr float kWave_Interval = 0.5f;
@@ -158,14 +159,14 @@ void Level_Screen_3::Rendom_Symbol(float) {
 
 void Level_Screen_3::Touch_Enable(float) { Answer_Ready = 1; }
 
-void Level_Screen_3::Show_Symbol_1(float) { Spawn_Arrow_Wave(&Level_Screen_3::Show_Symbol_2); }
+void Level_Screen_3::Show_Symbol_1(float) { Spawn_Arrow_Wave(1); }
 
-void Level_Screen_3::Show_Symbol_2(float) { Spawn_Arrow_Wave(&Level_Screen_3::Show_Symbol_3); }
+void Level_Screen_3::Show_Symbol_2(float) { Spawn_Arrow_Wave(2); }
 
-void Level_Screen_3::Show_Symbol_3(float) { Spawn_Arrow_Wave(&Level_Screen_3::Show_Symbol_1); }
+void Level_Screen_3::Show_Symbol_3(float) { Spawn_Arrow_Wave(3); }
 
 // Picture and travel are fixed here for the wave's whole glide.
-void Level_Screen_3::Spawn_Arrow_Wave(void (Level_Screen_3::*next)(float)) {
+void Level_Screen_3::Spawn_Arrow_Wave(int step) {
     Result_Badge->setVisible(false);
     for (int k = 1; k <= kArrows; ++k) {
         Arrow_Sprite[k] = engine::Sprite::create(Arrow_Picture(Arrow_Face, Arrow_Look::Moving));
@@ -179,13 +180,20 @@ void Level_Screen_3::Spawn_Arrow_Wave(void (Level_Screen_3::*next)(float)) {
         Arrow_Sprite[k]->runAction(
             engine::act::sequence({engine::act::moveTo(kGlide, glide.to), engine::act::removeSelf()}));
     }
-    scheduleOnce(next, kWave_Interval);
+    scheduleOnce(Show_Symbol_Step(step % kRing + 1), kWave_Interval);
+}
+
+Level_Screen_3::Timer_Step Level_Screen_3::Show_Symbol_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_3::Show_Symbol_1;
+        case 2: return &Level_Screen_3::Show_Symbol_2;
+        case 3: return &Level_Screen_3::Show_Symbol_3;
+    }
+    return nullptr;  // not reached: the ring has three steps
 }
 
 void Level_Screen_3::Stop_Spawner() {
-    unschedule(&Level_Screen_3::Show_Symbol_1);
-    unschedule(&Level_Screen_3::Show_Symbol_2);
-    unschedule(&Level_Screen_3::Show_Symbol_3);
+    for (int step = 1; step <= kRing; ++step) unschedule(Show_Symbol_Step(step));
 }
 
 // --- the swipe judge -------------------------------------------------------------------

@@ -51,7 +51,10 @@ private:
     void COMPARE_1();  // swiped the way the arrows travel
     void COMPARE_2();  // swiped another way
 
-    void Spawn_Arrow_Wave(void (Level_Screen_3::*next)(float));
+    // The wave of the ring's step `step`, and the next step asked for.
+    void Spawn_Arrow_Wave(int step);
+    using Timer_Step = void (Level_Screen_3::*)(float);
+    static Timer_Step Show_Symbol_Step(int k);  // Show_Symbol_k
     void Stop_Spawner();
     void Judge(int swiped);
     void Recolour_Latest_Wave(const std::string& picture);

@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "level_frame/kind_field.h"
 #include "level_frame/rand_range.h"
 
 namespace games {
@@ -101,17 +102,17 @@ void Level_Screen_2::Show_Symbol(int kind) {
 }
 
 engine::Ptr<engine::Sprite>& Level_Screen_2::Symbol_Of(int kind) {
-    return kind == kCircle ? Circle_Symbol : Star_Symbol;
+    return level_frame::Field_Of_Kind(kind, {&Circle_Symbol, &Star_Symbol});
 }
 
 void Level_Screen_2::Play_Touch() {
     if (Answer_Ready != 1) return;
-    if (Same_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Touched(*Same_Btn)) {
         Pulse(*Same_Btn, 0.9f, 0.9f);
         touch_pause1();
         COMPARE_1();
     }
-    if (Diff_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Touched(*Diff_Btn)) {
         Pulse(*Diff_Btn, 0.9f, 0.9f);
         touch_pause1();
         COMPARE_2();
@@ -119,8 +120,7 @@ void Level_Screen_2::Play_Touch() {
 }
 
 void Level_Screen_2::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     // The slide tells the truth of the turn, whatever was answered.
     if (Live_Symbol != 0) {
         const engine::Vec2 exit =
@@ -132,7 +132,6 @@ void Level_Screen_2::touch_pause1() {
     Live_Symbol = 0;
     // A following frame: the verdict below still reads this turn's kinds.
     scheduleOnce(&Level_Screen_2::Auto_Update, 0);
-    scheduleOnce(&Level_Screen_2::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_2::COMPARE_1() {
@@ -156,12 +155,10 @@ void Level_Screen_2::Right_Answer() {
     Score_Scroll();
 }
 
-// No points are taken; the cross stays in the scene, transparent.
+// No points are taken; the cross floats the reward's way.
 void Level_Screen_2::Wrong_Answer() {
     app::Play_Effect("no_no_no.mp3");
-    auto cross = Add_Image("close_sign.png", Design_Point(512, 400), 10);
-    cross->runAction(
-        engine::act::sequence({engine::act::moveTo(kSlide, Design_Point(512, 450)), engine::act::fadeOut(0)}));
+    Float_Up_Fixed(engine::Sprite::create("close_sign.png"));
 }
 
 }  // namespace games

@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
+#include "level_frame/kind_field.h"
 #include "level_frame/rand_range.h"
 
 namespace games {
@@ -40,17 +41,10 @@ constexpr Kind kKind[] = {
     {"L7_trikon.png", "L7_trikon_desk.png", 705, 325},
 };
 
-constexpr float kParking = 5000;     // design x and y of a parked drag dot
 constexpr float kTurn_Delay = 0.5f;  // from the start tap or a drop to the draw, and from the draw to the shape
 constexpr float kGlide = 0.2f;       // drop-in and glide back
 constexpr float kShape_Fade = 0.4f;
-constexpr float kSign_Rise = 0.5f;
 constexpr float kLock_Time = 1.2f;
-
-// Boxes meet when they overlap or touch: a box includes its edges.
-bool Boxes_Meet(const engine::Rect& a, const engine::Rect& b) {
-    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
-}
 }  // namespace
 
 Level_Screen_7::Level_Screen_7() : Level_Frame(Parameters()) {}
@@ -80,7 +74,7 @@ void Level_Screen_7::Load_Game() {
         Desk_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kKind[k].X, kKind[k].Y), -1);
     }
     for (int k = 1; k <= kKinds; ++k) {
-        Drag_Dot[k] = Add_Image("L7_dott_sprite.png", Design_Point(kParking, kParking), -1);
+        Drag_Dot[k] = Add_Parked("L7_dott_sprite.png", -1);
     }
 }
 
@@ -116,16 +110,14 @@ void Level_Screen_7::Show_Symbol(int kind) {
 }
 
 engine::Ptr<engine::Sprite>& Level_Screen_7::Symbol_Of(int kind) {
-    if (kind == 1) return Circle_Symbol;
-    if (kind == 2) return Star_Symbol;
-    return Triangle_Symbol;
+    return level_frame::Field_Of_Kind(kind, {&Circle_Symbol, &Star_Symbol, &Triangle_Symbol});
 }
 
 // The box as the shape stands now, gliding or not. A touch off it leaves a
 // held shape held.
 void Level_Screen_7::Play_Touch() {
     if (Answer_Ready != 1) return;
-    if (Symbol_Of(Live_Symbol)->boundingBox().containsPoint(Touch_Pos)) Drag_Symbol = Live_Symbol;
+    if (Touched(*Symbol_Of(Live_Symbol))) Drag_Symbol = Live_Symbol;
 }
 
 // The shape's centre jumps to the finger; a running glide still wins over it.
@@ -144,7 +136,7 @@ void Level_Screen_7::Play_Release() {
     if (j == 0) {
         // The turn stays open: no sound, no lock.
         Symbol_Of(k)->runAction(engine::act::moveTo(kGlide, Design_Point(512, 400)));
-        Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+        Park(*Drag_Dot[k]);
         Drag_Symbol = 0;
         return;
     }
@@ -157,28 +149,27 @@ void Level_Screen_7::Play_Release() {
     }
 }
 
-// Circle, star, triangle: the first outline met counts, the later are not tested.
+// Circle, star, triangle: the first outline met counts, the later are not
+// tested. Dots that only touch meet.
 int Level_Screen_7::Outline_Hit(int kind) const {
     const engine::Rect drag = Drag_Dot[kind]->boundingBox();
     for (int j = 1; j <= kKinds; ++j) {
-        if (Boxes_Meet(drag, Desk_Dot[j]->boundingBox())) return j;
+        if (drag.intersects(Desk_Dot[j]->boundingBox())) return j;
     }
     return 0;
 }
 
 // Runs inside the touch-up handler, so the pause holds from the next touch on.
 void Level_Screen_7::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     const int k = Live_Symbol;
-    Drag_Dot[k]->setPosition(Design_Point(kParking, kParking));
+    Park(*Drag_Dot[k]);
     Symbol_Of(k)->runAction(engine::act::sequence({engine::act::fadeOut(kShape_Fade), engine::act::removeSelf()}));
     Drag_Symbol = 0;
     Answer_Ready = 0;
     Live_Symbol = 0;
     // The next shape settles as the lock ends.
     scheduleOnce(&Level_Screen_7::Auto_Update, kTurn_Delay);
-    scheduleOnce(&Level_Screen_7::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_7::COMPARE_METHOD() {
@@ -186,13 +177,8 @@ void Level_Screen_7::COMPARE_METHOD() {
     Score_Scroll();
 }
 
-// Rises from the touch-up point by a tenth of its height, then turns fully
-// transparent at once; it stays in the scene. No points, no badge, no sound
+// The sign floats up from the touch-up point. No points, no badge, no sound
 // beyond the lock's click.
-void Level_Screen_7::WRONG_METHOD() {
-    auto sign = Add_Image("L8_Wrong.png", Touch_Pos, 10);
-    const engine::Vec2 top{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    sign->runAction(engine::act::sequence({engine::act::moveTo(kSign_Rise, top), engine::act::fadeOut(0)}));
-}
+void Level_Screen_7::WRONG_METHOD() { Float_Up_From_Touch(engine::Sprite::create("L8_Wrong.png")); }
 
 }  // namespace games

@@ -31,12 +31,10 @@ level_frame::Level_Params Parameters() {
 }
 
 constexpr float kRound_Delay = 1.0f;  // from the start tap, and from a win
-constexpr float kGrow_Time = 0.5f;
 constexpr float kNumber_Delay[Level_Screen_5::kCircles + 1] = {0, 0.5f, 0.6f, 0.7f, 0.8f};
 constexpr float kLock_Time = 0.1f;
 constexpr float kFade_Time = 0.5f;
 constexpr float kClean_Up_Delay = 0.5f;
-constexpr engine::Vec2 kParked{5000, 5000};  // design point, off screen
 
 const char* const kBlue = "L5_circle_blue.png";
 const char* const kGreen = "L5_circle_green.png";
@@ -59,7 +57,7 @@ void Level_Screen_5::visitFields(engine::FieldVisitor& visitor) const {
 
 void Level_Screen_5::Load_Game() {
     for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n] = Add_Image(engine::format("L5_Num_%d.png", n), Design_Point(kParked.x, kParked.y), 6);
+        Number_Sprite[n] = Add_Parked(engine::format("L5_Num_%d.png", n), 6);
     }
 }
 
@@ -72,12 +70,7 @@ void Level_Screen_5::Stop_Game() { unschedule(&Level_Screen_5::Show_Symbol_1); }
 void Level_Screen_5::Show_Symbol_1(float) {
     Result_Badge->setVisible(false);
     for (int k = 1; k <= kCircles; ++k) {
-        auto circle = engine::Sprite::create(kBlue);
-        circle->setScale(0);
-        circle->setPosition(Rand_Spot(Circle_Box[k], Visible_Size));
-        addChild(circle, 5);
-        circle->runAction(engine::act::scaleTo(kGrow_Time, Scale_X, Scale_Y));
-        Circle_Sprite[k] = circle;
+        Circle_Sprite[k] = Grow_In_At(kBlue, Rand_Spot(Circle_Box[k], Visible_Size), Grow_To_Full());
     }
     Round_Open = 1;
     scheduleOnce(&Level_Screen_5::Auto_Rendom_1, kNumber_Delay[1]);
@@ -89,17 +82,11 @@ void Level_Screen_5::Show_Symbol_1(float) {
 // Circle 1 has no earlier circle to clash with.
 void Level_Screen_5::Auto_Rendom_1(float) { Draw_Number(1); }
 
-void Level_Screen_5::Auto_Rendom_2(float) {
-    if (!Draw_Number(2)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_2, 0);
-}
+void Level_Screen_5::Auto_Rendom_2(float) { Auto_Rendom(2); }
 
-void Level_Screen_5::Auto_Rendom_3(float) {
-    if (!Draw_Number(3)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_3, 0);
-}
+void Level_Screen_5::Auto_Rendom_3(float) { Auto_Rendom(3); }
 
-void Level_Screen_5::Auto_Rendom_4(float) {
-    if (!Draw_Number(4)) scheduleOnce(&Level_Screen_5::Repeat_Rendom_4, 0);
-}
+void Level_Screen_5::Auto_Rendom_4(float) { Auto_Rendom(4); }
 
 // A redraw goes through a second 0-s hop, so a clash costs two frames.
 void Level_Screen_5::Repeat_Rendom_2(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_2, 0); }
@@ -108,6 +95,10 @@ void Level_Screen_5::Repeat_Rendom_3(float) { scheduleOnce(&Level_Screen_5::Auto
 
 void Level_Screen_5::Repeat_Rendom_4(float) { scheduleOnce(&Level_Screen_5::Auto_Rendom_4, 0); }
 
+void Level_Screen_5::Auto_Rendom(int k) {
+    if (!Draw_Number(k)) scheduleOnce(Repeat_Rendom_Step(k), 0);
+}
+
 bool Level_Screen_5::Draw_Number(int k) {
     const int n = Rand_Range(1, kNumbers + 1);
     // Taken at once: until the redraw a clashing number is judged like any.
@@ -115,25 +106,31 @@ bool Level_Screen_5::Draw_Number(int k) {
     for (int j = 1; j < k; ++j) {
         if (Circle_Number[j] == n) return false;
     }
-    Number_Sprite[n]->setPosition(Circle_Sprite[k]->position());
+    Unpark(*Number_Sprite[n], Circle_Sprite[k]->position());
     return true;
+}
+
+Level_Screen_5::Timer_Step Level_Screen_5::Repeat_Rendom_Step(int k) {
+    switch (k) {
+        case 2: return &Level_Screen_5::Repeat_Rendom_2;
+        case 3: return &Level_Screen_5::Repeat_Rendom_3;
+        case 4: return &Level_Screen_5::Repeat_Rendom_4;
+    }
+    return nullptr;  // not reached: circle 1 never clashes
 }
 
 void Level_Screen_5::Play_Touch() {
     // Read once: a tap that wins the round still tests the circles after it.
     if (Round_Open != 1) return;
-    Test_Circle(1, &Level_Screen_5::RENDOM_COMPARE_1);
-    Test_Circle(2, &Level_Screen_5::RENDOM_COMPARE_2);
-    Test_Circle(3, &Level_Screen_5::RENDOM_COMPARE_3);
-    Test_Circle(4, &Level_Screen_5::RENDOM_COMPARE_4);
+    for (int k = 1; k <= kCircles; ++k) Test_Circle(k);
 }
 
-void Level_Screen_5::Test_Circle(int k, void (Level_Screen_5::*judge)()) {
+void Level_Screen_5::Test_Circle(int k) {
     // The box as the circle stands now: it grows over its first 0.5 s.
-    if (!Circle_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) return;
+    if (!Touched(*Circle_Sprite[k])) return;
     Pulse(*Circle_Sprite[k], 1.1f, 1.1f);
     if (Circle_Number[k] == Done_Number) return;
-    (this->*judge)();
+    (this->*RENDOM_COMPARE_Step(k))();
     touch_pause1();
     COMPARE_1();
 }
@@ -145,6 +142,16 @@ void Level_Screen_5::RENDOM_COMPARE_2() { Judge(2); }
 void Level_Screen_5::RENDOM_COMPARE_3() { Judge(3); }
 
 void Level_Screen_5::RENDOM_COMPARE_4() { Judge(4); }
+
+Level_Screen_5::Step Level_Screen_5::RENDOM_COMPARE_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_5::RENDOM_COMPARE_1;
+        case 2: return &Level_Screen_5::RENDOM_COMPARE_2;
+        case 3: return &Level_Screen_5::RENDOM_COMPARE_3;
+        case 4: return &Level_Screen_5::RENDOM_COMPARE_4;
+    }
+    return nullptr;  // not reached: the circles are 1 to 4
+}
 
 // Right when below each of the other three: a done circle holds Done_Number,
 // one whose number has not come yet holds 0.
@@ -160,11 +167,7 @@ void Level_Screen_5::Judge(int k) {
     Circle_Done[k] = 1;
 }
 
-void Level_Screen_5::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
-    scheduleOnce(&Level_Screen_5::touch_resume1, kLock_Time);
-}
+void Level_Screen_5::touch_pause1() { Lock_Input(kLock_Time); }
 
 void Level_Screen_5::COMPARE_1() {
     for (int k = 1; k <= kCircles; ++k) {
@@ -186,10 +189,7 @@ void Level_Screen_5::COMPARE_1() {
 // The next round starts only after this, so the circles here are those of
 // the round just won.
 void Level_Screen_5::Symbol_Action(float) {
-    for (int n = 1; n <= kNumbers; ++n) {
-        Number_Sprite[n]->setPosition(Design_Point(kParked.x, kParked.y));
-        Number_Sprite[n]->setOpacity(255);
-    }
+    for (int n = 1; n <= kNumbers; ++n) Park(*Number_Sprite[n]);
     for (int k = 1; k <= kCircles; ++k) Circle_Sprite[k]->runAction(engine::act::removeSelf());
 }
 

@@ -51,16 +51,22 @@ private:
     void Repeat_Rendom_2(float dt);
     void Repeat_Rendom_3(float dt);
     void Repeat_Rendom_4(float dt);
+    // Circle k's number, drawn again after a clash.
+    void Auto_Rendom(int k);
     // Circle k's number; false when it clashes with an earlier circle's.
     bool Draw_Number(int k);
+    using Timer_Step = void (Level_Screen_5::*)(float);
+    static Timer_Step Repeat_Rendom_Step(int k);  // Repeat_Rendom_k, k 2 to 4
 
     // --- a tap: circle k's test, its judge, the lock, the round check -------
-    void Test_Circle(int k, void (Level_Screen_5::*judge)());
+    void Test_Circle(int k);
     void RENDOM_COMPARE_1();
     void RENDOM_COMPARE_2();
     void RENDOM_COMPARE_3();
     void RENDOM_COMPARE_4();
     void Judge(int k);
+    using Step = void (Level_Screen_5::*)();
+    static Step RENDOM_COMPARE_Step(int k);  // RENDOM_COMPARE_k
     void touch_pause1();
     void COMPARE_1();
 

@@ -4,9 +4,7 @@
 #include <cstddef>
 
 #include "app/scaled_layer.h"
-#include "engine/core/action.h"
 #include "engine/core/fields.h"
-#include "engine/core/format.h"
 #include "engine/core/label.h"
 #include "engine/core/layer.h"
 #include "level_frame/rand_range.h"
@@ -91,7 +89,7 @@ void Level_Screen_1::Load_Game() {
         Tile_Sprite[k]->setScale(Scale_X, Scale_Y);
         addChild(Tile_Sprite[k], 5);
     }
-    for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setPosition(Design_Point(kTile_Point[k].x, kTile_Point[k].y));
+    for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setPosition(Design_Point(kTile_Point[k]));
 }
 
 void Level_Screen_1::Start_Game() { scheduleOnce(&Level_Screen_1::Auto_Update, kFirst_Pattern_Delay); }
@@ -111,32 +109,17 @@ void Level_Screen_1::Auto_Update(float) {
 }
 
 void Level_Screen_1::Stand_Update(float) {
-    Set_Input(1);
+    Set_Input(kInput_Open);
     for (int k = 1; k <= 9; ++k) Tile_Sprite[k]->setTexture(kBlue);
 }
 
 // Every untapped tile whose box, as it stands now, holds the touch.
 void Level_Screen_1::Play_Touch() {
-    static constexpr void (Level_Screen_1::*kEffect[10])() = {
-        nullptr,
-        &Level_Screen_1::Effect_1,
-        &Level_Screen_1::Effect_2,
-        &Level_Screen_1::Effect_3,
-        &Level_Screen_1::Effect_4,
-        &Level_Screen_1::Effect_5,
-        &Level_Screen_1::Effect_6,
-        &Level_Screen_1::Effect_7,
-        &Level_Screen_1::Effect_8,
-        &Level_Screen_1::Effect_9,
-    };
     for (int k = 1; k <= 9; ++k) {
-        if (Tile_Tapped[k] != 0 || !Tile_Sprite[k]->boundingBox().containsPoint(Touch_Pos)) continue;
+        if (Tile_Tapped[k] != 0 || !Touched(*Tile_Sprite[k])) continue;
         Tile_Tapped[k] = 1;
         Pulse(*Tile_Sprite[k], kPulse_Factor, kPulse_Factor);
-        // Taken out of the table first: GCC 12's bounds check misreads a
-        // call through an indexed member pointer and stops sanitizer builds.
-        const auto effect = kEffect[k];
-        (this->*effect)();
+        (this->*Effect_Step(k))();
         touch_pause1();
     }
 }
@@ -153,10 +136,24 @@ void Level_Screen_1::Effect_9() { Effect(9); }
 
 void Level_Screen_1::Effect(int k) { Tile_Sprite[k]->setTexture(Tile_Target[k] == 1 ? kYellow : kWrong); }
 
+Level_Screen_1::Step Level_Screen_1::Effect_Step(int k) {
+    switch (k) {
+        case 1: return &Level_Screen_1::Effect_1;
+        case 2: return &Level_Screen_1::Effect_2;
+        case 3: return &Level_Screen_1::Effect_3;
+        case 4: return &Level_Screen_1::Effect_4;
+        case 5: return &Level_Screen_1::Effect_5;
+        case 6: return &Level_Screen_1::Effect_6;
+        case 7: return &Level_Screen_1::Effect_7;
+        case 8: return &Level_Screen_1::Effect_8;
+        case 9: return &Level_Screen_1::Effect_9;
+    }
+    return nullptr;  // not reached: the tiles are 1 to 9
+}
+
 // Evaluates every tapped tile not yet evaluated, not only the one just tapped.
 void Level_Screen_1::touch_pause1() {
-    pauseTouchListeners();
-    TapSound();
+    Lock_Input(kLock_Time);
     for (int k = 1; k <= 9; ++k) {
         if (Tile_Tapped[k] != 1 || Tile_Target[k] == 2) continue;
         if (Tile_Target[k] == 1) {
@@ -167,7 +164,6 @@ void Level_Screen_1::touch_pause1() {
         Tile_Target[k] = 2;
         Comparision();
     }
-    scheduleOnce(&Level_Screen_1::touch_resume1, kLock_Time);
 }
 
 void Level_Screen_1::Comparision() {
@@ -182,42 +178,26 @@ void Level_Screen_1::Comparision() {
         app::Play_Effect("no_no_no.mp3");
     }
     Score_Scroll();
-    Set_Input(0);
+    Set_Input(kInput_Closed);
     scheduleOnce(&Level_Screen_1::next_num, kClose_Time);
 }
 
 void Level_Screen_1::Score_Plus_1() {
-    app::Play_Effect("awesome.mp3");
-    Result_Badge->setTexture("Perfect.png");
-    Result_Badge->setVisible(true);
-    // Stays in the scene, transparent, until the scene is discarded.
-    auto plus = engine::Sprite::create("plus_20.png");
-    plus->setPosition(Touch_Pos);
-    plus->setScale(Scale_X, Scale_Y);
-    addChild(plus, 10);
-    Rise_From_Touch(*plus);
-    Score += 20;
-    Score_Label->setString(engine::format("%d", Score));
+    Show_Praise("Perfect.png");
+    Float_Up_From_Touch(engine::Sprite::create("plus_20.png"));
+    Add_Score(20);
 }
 
 void Level_Screen_1::Score_Plus_2() {
-    app::Play_Effect("awesome.mp3");
-    Result_Badge->setTexture("Good.png");
-    Result_Badge->setVisible(true);
-    // Stays in the scene, transparent, until the scene is discarded.
+    Show_Praise("Good.png");
     auto plus = engine::Label::create("+15", "arial.ttf", 50);
-    plus->setPosition(Touch_Pos);
-    plus->setScaleX(Scale_X);
-    plus->setScaleY(Scale_Y);
-    addChild(plus, 10);
     plus->setColor({0, 255, 0});
-    Rise_From_Touch(*plus);
-    Score += 15;
-    Score_Label->setString(engine::format("%d", Score));
+    Float_Up_From_Touch(plus);
+    Add_Score(15);
 }
 
 void Level_Screen_1::next_num(float) {
-    Set_Input(0);
+    Set_Input(kInput_Closed);
     for (int k = 1; k <= 9; ++k) {
         Tile_Target[k] = 0;
         Tile_Tapped[k] = 0;
@@ -231,13 +211,7 @@ void Level_Screen_1::next_num(float) {
 }
 
 void Level_Screen_1::Set_Input(int state) {
-    if (Play_State != 20) Play_State = state;
-}
-
-// Up by a tenth of the touch point's height, not by a design offset.
-void Level_Screen_1::Rise_From_Touch(engine::Node& reward) const {
-    const engine::Vec2 to{Touch_Pos.x, static_cast<float>(static_cast<double>(Touch_Pos.y) * 1.1)};
-    reward.runAction(engine::act::sequence({engine::act::moveTo(0.5f, to), engine::act::fadeOut(0)}));
+    if (Play_State != kPaused_Or_Over) Play_State = state;
 }
 
 }  // namespace games

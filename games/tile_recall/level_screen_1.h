@@ -4,8 +4,8 @@
 //
 // A round ends at the third right tap (+20, or +15 with one wrong tap on the
 // way) or at the second wrong tap (nothing); the next pattern lights 1.0 s
-// later. The game opens and closes input itself and leaves `Play_State` 20
-// (paused, time up) alone.
+// later. The game opens and closes input itself and leaves a paused or
+// timed-up `Play_State` alone.
 
 #include <string>
 
@@ -47,10 +47,10 @@ private:
     void next_num(float dt);      // clears the round and asks for the next pattern
 
     void Effect(int k);
+    using Step = void (Level_Screen_1::*)();
+    static Step Effect_Step(int k);  // Effect_k
     // `Play_State` := state, unless the level is paused or its time is up.
     void Set_Input(int state);
-    // The rise of a reward from the touch point, then gone at once.
-    void Rise_From_Touch(engine::Node& reward) const;
 
     // --- game state; tiles numbered 1 to 9 row by row from the top left --------
     engine::Ptr<engine::Sprite> Tile_Sprite[10];
