@@ -44,7 +44,7 @@ void HelloWorld::load_btn(float) {
 
 bool HelloWorld::onTouchBegan(const engine::Touch& touch) {
     Take_Touch_Pos(touch);
-    if (Play_Btn->boundingBox().containsPoint(Touch_Pos)) {
+    if (Touched(*Play_Btn)) {
         Play_Effect("Button.mp3");
         Pulse(*Play_Btn, 1.1f, 1.1f);
         engine::Director::get().replaceScene(Level_Screen::createScene(), 0.5f);

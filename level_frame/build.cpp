@@ -3,7 +3,6 @@
 
 #include "app/admob_helper.h"
 #include "app/globals.h"
-#include "engine/core/action.h"
 #include "engine/core/format.h"
 #include "engine/core/services.h"
 #include "level_frame/level_frame.h"

@@ -83,11 +83,7 @@ protected:
             Score_Plus();
             Score_Scroll();
         }
-        if (lockOnTouch) {
-            pauseTouchListeners();
-            TapSound();
-            scheduleOnce(&Test_Game::touch_resume1, 0.2f);
-        }
+        if (lockOnTouch) Lock_Input(0.2f);
     }
     void Play_Move() override { ++moves; }
     void Play_Release() override { ++releases; }
