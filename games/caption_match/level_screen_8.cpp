@@ -101,13 +101,14 @@ void Level_Screen_8::Auto_Rendom_2(float) { Show_Picture(B); }
 void Level_Screen_8::Auto_Rendom_3(float) { Show_Picture(C); }
 
 void Level_Screen_8::Show_Picture(int k) {
-    // A round decided within 0.2 s of its circles appearing is cleaned up
-    // before its last pictures come: their circles have left the board, and
-    // a caption moved there would be left alone on it.
-    if (Circle_Sprite[k]->parent() != this) return;
     Circle_Pick[k] = 0;
     const int n = Rand_Range(1, kPictures + 1);
     Circle_Pick[k] = n;
+    // A round decided within 0.2 s of its circles appearing is cleaned up
+    // before its last pictures come. Their draws are still taken, so every
+    // later round draws what it would have; but their circles have left the
+    // board, and a caption moved there would be left alone on it.
+    if (Circle_Sprite[k]->parent() != this) return;
     Circle_Sprite[k]->setTexture(kPicture[n]);
     const int m = k == C ? Caption_Swap[n] : n;
     Unpark(*Caption_Sprite[k][m], Circle_Sprite[k]->position());

@@ -14,19 +14,21 @@ namespace caption_match_test {
 namespace {
 
 // Round 2 decided `frames` after its circles appear, before some of its
-// pictures come: those late steps find their circles gone and do nothing
-// at all: no caption is left alone on the board, no pick is kept, no draw
-// is taken from the next round. The captions of every round are fully
+// pictures come. A picture step that comes after the clean-up finds its
+// circle gone: it still takes its draw and sets its pick, as every picture
+// step does, so round 3 draws what it would have; but it moves no caption,
+// so none is left alone on the board. The captions of every round are fully
 // visible from their arrival to the round's end.
 TEST(CaptionMatchEarlyEnd, RoundDecidedEarlyLeavesNoCaptionBehind) {
     struct Case {
         bool win;
-        int frames;    // from the circles' appearance to the deciding tap
-        int pictures;  // of round 2 that come before its clean-up
+        int frames;  // from the circles' appearance to the deciding tap
     };
+    // The clean-up comes 30 frames after the decision and the pictures 30,
+    // 36 and 42 frames after the circles: in these rows 1, 1, 2, 2, 2, 3, 3,
+    // 3 and 3 of them come before it.
     const Case cases[] = {
-        {false, 1, 1}, {false, 5, 1}, {false, 6, 2}, {true, 8, 2},   {false, 11, 2},
-        {false, 12, 3}, {true, 12, 3}, {false, 30, 3}, {true, 45, 3},
+        {false, 1}, {false, 5}, {false, 6}, {true, 8}, {false, 11}, {false, 12}, {true, 12}, {false, 30}, {true, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.win ? "won " : "lost ") + std::to_string(c.frames) + " frames in");
@@ -35,11 +37,9 @@ TEST(CaptionMatchEarlyEnd, RoundDecidedEarlyLeavesNoCaptionBehind) {
         // rand back at its fresh-launch start.
         const std::vector<Places> places = Fresh_Launch_Places(3, 1024, 768);
         fresh.Queue_Round(1, 1, 1, 1);
-        // Round 2: its arrangement and the pictures that come; round 3 in full.
-        std::vector<std::uint32_t> round_2{1};
+        // Round 2 and round 3 in full: every picture step takes its draw.
         const std::uint32_t pictures_2[] = {1, 2, 3};
-        for (int k = 0; k < c.pictures; ++k) round_2.push_back(pictures_2[k]);
-        fresh.driver().draw(round_2);
+        fresh.driver().draw({1, pictures_2[0], pictures_2[1], pictures_2[2]});
         fresh.Queue_Round(3, 5, 4, 2);
         fresh.Start();
         fresh.Run_To(1.8 - kFrame);
@@ -59,20 +59,20 @@ TEST(CaptionMatchEarlyEnd, RoundDecidedEarlyLeavesNoCaptionBehind) {
         ASSERT_EQ(fresh.Int("Round_Open"), 0);
         ASSERT_EQ(fresh.Int("Score"), c.win ? 10 : 0);
 
-        // From the clean-up to the next round: nothing of round 2 is left
-        // but the picks of pictures that came between the decision (which
-        // cleared the picks) and the clean-up.
+        // From the clean-up to the next round: nothing of round 2 is left on
+        // the board; the picks are those of pictures that came after the
+        // decision (which cleared the picks), from the moment each came.
         const int picture_frame[] = {0, 30, 36, 42};
-        int picks[] = {0, 0, 0, 0};
-        for (int k = A; k <= c.pictures; ++k) {
-            if (picture_frame[k] >= c.frames) picks[k] = static_cast<int>(pictures_2[k - 1]) + 1;
-        }
         const double start_3 = decided + 1.0;
         for (double t = decided + 0.5 + kFrame; t < start_3 - kFrame / 2; t += kFrame) {
             fresh.Run_To(t);
             const auto shown = fresh.Shown_Captions();
             ASSERT_TRUE(shown.empty()) << "caption " << shown[0].n << " of set " << shown[0].set << " at " << t;
-            for (int k = A; k <= C; ++k) ASSERT_EQ(fresh.Int("Circle_Pick", k), picks[k]) << t;
+            for (int k = A; k <= C; ++k) {
+                const bool kept = picture_frame[k] >= c.frames && t >= start_2 + (picture_frame[k] - 0.5) * kFrame;
+                const int pick = kept ? static_cast<int>(pictures_2[k - 1]) + 1 : 0;
+                ASSERT_EQ(fresh.Int("Circle_Pick", k), pick) << "circle " << k << " at " << t;
+            }
             ASSERT_FALSE(fresh.Circle(A).found);
         }
         EXPECT_EQ(engine::queuedRandomCount(), 4u) << "round 3's draws are all still queued";
