@@ -28,23 +28,29 @@ const Scheduler::Timer* Scheduler::find(const Node& target, const TimerKey& key)
     return const_cast<Scheduler*>(this)->find(target, key);
 }
 
+// Asking for a pending key changes only its interval: a pending one-shot
+// keeps its delay; a repeating timer keeps repeating and its phase, and
+// counts the new interval from its last firing.
+void Scheduler::changeInterval(Timer& timer, std::uint64_t frames) {
+    if (!timer.repeat) return;
+    const std::uint64_t last = timer.dueFrame - timer.intervalFrames;
+    timer.intervalFrames = frames;
+    timer.dueFrame = last + frames;
+}
+
 void Scheduler::scheduleOnce(Node& target, const TimerKey& key, float delay) {
-    // A pending timer of this key, one-shot or repeating, stays as it is.
-    if (find(target, key)) return;
     const std::uint64_t frames = framesFor(delay);
+    if (Timer* timer = find(target, key)) {
+        changeInterval(*timer, frames);
+        return;
+    }
     timers_.push_back({&target, key, frame_ + frames, frames, false, true});
 }
 
 void Scheduler::schedule(Node& target, const TimerKey& key, float interval) {
     const std::uint64_t frames = framesFor(interval);
     if (Timer* timer = find(target, key)) {
-        // A pending one-shot keeps its delay; a repeating one keeps its phase
-        // and counts the new interval from its last firing.
-        if (timer->repeat) {
-            const std::uint64_t last = timer->dueFrame - timer->intervalFrames;
-            timer->intervalFrames = frames;
-            timer->dueFrame = last + frames;
-        }
+        changeInterval(*timer, frames);
         return;
     }
     timers_.push_back({&target, key, frame_ + frames, frames, true, true});

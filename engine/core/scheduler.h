@@ -6,9 +6,10 @@
 //   after the frame in which it was asked (0 = the next frame).
 // - schedule(key, interval) fires every `interval`, the first time one
 //   interval later; an interval of 0 fires every frame.
-// - Asking for a key that is pending changes only its interval: a pending
-//   one-shot keeps its delay and fires once; a pending repeating timer keeps
-//   its phase and takes the new interval from its last firing.
+// - Asking for a key that is pending, with scheduleOnce or schedule, changes
+//   only its interval: a pending one-shot keeps its delay and fires once; a
+//   pending repeating timer keeps repeating and its phase, and takes the new
+//   interval (or the one-shot's delay as its interval) from its last firing.
 // - Timers due in the same frame run in the order they were first scheduled.
 // - A one-shot is removed before its function runs, so it may schedule itself.
 // - unschedule may be called from anywhere, also from inside the timer's call.
@@ -73,6 +74,7 @@ private:
     void drop(std::size_t index);
     Timer* find(const Node& target, const TimerKey& key);
     const Timer* find(const Node& target, const TimerKey& key) const;
+    static void changeInterval(Timer& timer, std::uint64_t frames);
 
     std::vector<Timer> timers_;  // in the order first scheduled
     std::vector<Node*> updates_;

@@ -143,12 +143,15 @@ TEST_F(SchedulerTest, ReschedulingARepeatingTimerChangesOnlyItsInterval) {
     EXPECT_EQ(layer_->framesOf("A"), (std::vector<std::uint64_t>{30, 90, 105, 120}));
 }
 
-TEST_F(SchedulerTest, ScheduleOnceOnAPendingRepeatingTimerChangesNothing) {
-    layer_->schedule(&TimerLayer::stepA, 0.5f);
-    runFrames(10);
-    layer_->scheduleOnce(&TimerLayer::stepA, 0.1f);
-    runFrames(80);
-    EXPECT_EQ(layer_->framesOf("A"), (std::vector<std::uint64_t>{30, 60, 90}));
+TEST_F(SchedulerTest, ScheduleOnceOnAPendingRepeatingTimerChangesOnlyItsInterval) {
+    layer_->schedule(&TimerLayer::stepA, 0.5f);  // 30, 60, ...
+    runFrames(40);
+    // The one-shot's delay is the new interval, counted from the last
+    // firing (30): 90, 150, ...; the timer keeps repeating.
+    layer_->scheduleOnce(&TimerLayer::stepA, 1.0f);
+    runFrames(120);
+    EXPECT_EQ(layer_->framesOf("A"), (std::vector<std::uint64_t>{30, 90, 150}));
+    EXPECT_TRUE(layer_->isScheduled(&TimerLayer::stepA));
 }
 
 TEST_F(SchedulerTest, TimersDueInOneFrameRunInTheOrderFirstScheduled) {
