@@ -1,5 +1,6 @@
 #include "engine/core/director.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -81,7 +82,21 @@ void Director::replaceScene(Ptr<Scene> scene, float fadeSeconds) {
     pendingFade_ = fadeSeconds;
 }
 
-void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint) { queued_.push_back({phase, id, viewPoint}); }
+void Director::queueTouch(TouchPhase phase, int id, Vec2 viewPoint) {
+    const auto dropped = std::find(droppedTouches_.begin(), droppedTouches_.end(), id);
+    if (!frameLoopRunning_) {
+        if (phase == TouchPhase::Began && dropped == droppedTouches_.end()) droppedTouches_.push_back(id);
+        if (phase == TouchPhase::Ended && dropped != droppedTouches_.end()) droppedTouches_.erase(dropped);
+        return;
+    }
+    if (dropped != droppedTouches_.end()) {
+        // The rest of a touch whose touch-down came while the loop was stopped.
+        if (phase == TouchPhase::Moved) return;
+        droppedTouches_.erase(dropped);
+        if (phase == TouchPhase::Ended) return;
+    }
+    queued_.push_back({phase, id, viewPoint});
+}
 
 bool Director::runFrame() {
     if (!frameLoopRunning_) return false;
@@ -156,6 +171,7 @@ void Director::reset() {
     touches_.clear();
     queued_.clear();
     delivering_.clear();
+    droppedTouches_.clear();
     renderer_ = nullptr;
     view_.reset();
     frameLoopRunning_ = true;

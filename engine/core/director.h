@@ -8,7 +8,9 @@
 //   3. step running actions, then per-frame updates, then due timers;
 //   4. draw, where a renderer is attached.
 // During a fade both scenes run their actions and timers; at its end the old
-// scene leaves the stage and is discarded with its nodes and timers.
+// scene leaves the stage and is discarded with its nodes and timers. While
+// the frame loop is stopped (the app in the background) nothing runs and
+// touches are dropped.
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +70,11 @@ public:
     void startFrameLoop() { frameLoopRunning_ = true; }
     bool isFrameLoopRunning() const { return frameLoopRunning_; }
 
-    // Queues a touch event (view coordinates) for the next frame.
+    // Queues a touch event (view coordinates) for the next frame. While the
+    // loop is stopped touches are dropped, not queued, and so is the rest of
+    // a touch whose touch-down was dropped (its moves and its touch-up after
+    // the loop starts again). What was queued before the loop stopped is
+    // delivered once it runs again.
     void queueTouch(TouchPhase phase, int id, Vec2 viewPoint);
 
     // Runs one frame if the loop is started; returns whether it ran.
@@ -113,6 +119,8 @@ private:
     };
     std::vector<QueuedTouch> queued_;
     std::vector<QueuedTouch> delivering_;
+    // Ids of touches whose touch-down came while the loop was stopped.
+    std::vector<int> droppedTouches_;
 };
 
 }  // namespace engine

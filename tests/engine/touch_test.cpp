@@ -197,3 +197,75 @@ TEST_F(TouchTest, TouchesArriveInOrderAtTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the loop is stopped touches are dropped, and with a dropped
+// touch-down goes the rest of that touch; what arrived while running is
+// delivered once the loop runs again.
+TEST_F(TouchTest, TouchesWhileTheLoopIsStoppedAreDroppedWithTheRestOfTheirTouch) {
+    struct Case {
+        const char* label;
+        std::function<void()> events;
+        Journal delivered;
+    };
+    Director& director = Director::get();
+    const std::vector<Case> cases = {
+        {"a tap while stopped",
+         [&] {
+             director.stopFrameLoop();
+             down({10, 10});
+             up({10, 10});
+             director.startFrameLoop();
+         },
+         {}},
+        {"a touch-down while stopped, its moves and touch-up after",
+         [&] {
+             director.stopFrameLoop();
+             down({10, 10}, 1);
+             director.startFrameLoop();
+             move({20, 10}, 1);
+             up({20, 10}, 1);
+             down({30, 10}, 1);  // a new touch of that id is delivered
+         },
+         {"layer:down1"}},
+        {"a touch begun while running ends while stopped",
+         [&] {
+             down({10, 10}, 2);
+             runFrames(1);
+             director.stopFrameLoop();
+             move({20, 10}, 2);
+             up({20, 10}, 2);
+             director.startFrameLoop();
+         },
+         {"layer:down2"}},
+        {"queued while running, delivered after the stop",
+         [&] {
+             down({10, 10}, 3);
+             director.stopFrameLoop();
+             director.startFrameLoop();
+         },
+         {"layer:down3"}},
+        {"other ids go on as before",
+         [&] {
+             director.stopFrameLoop();
+             down({10, 10}, 4);
+             director.startFrameLoop();
+             down({50, 50}, 5);
+             up({10, 10}, 4);
+             up({50, 50}, 5);
+         },
+         {"layer:down5", "layer:up5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto layer = make("layer", *scene_);
+        journal_.clear();
+        c.events();
+        runFrames(2);
+        EXPECT_EQ(journal_, c.delivered);
+        scene_->removeChild(*layer);
+    }
+}
+
+}  // namespace

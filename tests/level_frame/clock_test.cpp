@@ -225,6 +225,25 @@ TEST_F(Pause, HoldsTheClockForAsLongAsItLastsAndResumesWhereItStopped) {
     EXPECT_EQ(pictureOf(node("Time_Frame")), "Rectangle_03.png") << "no blink before 00:15";
 }
 
+// A tap on the resume button while the app is in the background is lost:
+// coming back finds the level still paused.
+TEST_F(Pause, ATapOnResumeWhileInTheBackgroundDoesNotResumeOnTheWayBack) {
+    Step_To(300);
+    Pause_Now();
+    session.wait(0.5);
+    const int left = session.probe().integer("Time_Left");
+    session.driver().background();
+    session.Tap_Design(512, 250);
+    session.driver().foreground();
+    session.wait(2);
+    EXPECT_EQ(game->resumes, 0);
+    EXPECT_EQ(session.probe().integer("Play_State"), 20);
+    EXPECT_EQ(session.probe().integer("Time_Left"), left);
+    EXPECT_EQ(node("Resume_Btn").position(), (engine::Vec2{512, 250}));
+    Resume_Now();
+    EXPECT_EQ(game->resumes, 1) << "a tap after coming back resumes";
+}
+
 TEST_F(Pause, InTheHurryBlinkKeepsTheFrameAndTheResumeRestartsTheBlinkAtOnce) {
     Step_To(2600);
     Click("Setting_Btn");
