@@ -195,7 +195,7 @@ int runGame(const std::vector<std::string>& args, const Game& game, std::ostream
             std::string reason;
             backend = sdl::WindowBackend::open(reason);
             if (!backend) {
-                err << "game: " << reason << "\ngame: with no display, run the script with --headless\n";
+                err << "game: " << reason << "; run the script with --headless\n";
                 return 1;
             }
         }

@@ -134,12 +134,8 @@ void runLoop(WindowView& view, Application& app, int frameLimit) {
 }  // namespace
 
 int runDesktop(const DesktopOptions& options, std::function<void()> startHook) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr,
-                     "game: cannot open a window: %s\n"
-                     "game: with no display, run the game with --headless (see --help)\n",
-                     SDL_GetError());
-        SDL_Quit();
+    if (std::string error; !startVideo(error)) {
+        std::fprintf(stderr, "game: %s; run the game with --headless (see --help)\n", error.c_str());
         return 1;
     }
     if (startHook) startHook();

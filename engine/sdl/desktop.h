@@ -24,8 +24,8 @@ struct DesktopOptions {
 
 // Installs the desktop services, runs `startHook`, launches the application
 // and loops until the window closes (or the frames asked for are drawn).
-// Returns the process exit status: 0 after a normal close, 1 when no display
-// can be opened.
+// Returns the process exit status: 0 after a normal close, 1 when no window
+// can be opened (no display: one line that names --headless).
 int runDesktop(const DesktopOptions& options, std::function<void()> startHook);
 
 }  // namespace engine::sdl

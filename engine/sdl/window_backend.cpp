@@ -18,11 +18,7 @@ int pixels(float size) { return static_cast<int>(std::lround(size)); }
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::open(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_Quit();
-        return nullptr;
-    }
+    if (!startVideo(error)) return nullptr;
     return std::unique_ptr<WindowBackend>(new WindowBackend());
 }
 

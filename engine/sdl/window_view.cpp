@@ -1,5 +1,8 @@
 #include "engine/sdl/window_view.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <SDL_image.h>
 
 #include "engine/core/director.h"
@@ -93,6 +96,22 @@ Size WindowView::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool startVideo(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        error = "there is no display to open a window on";
+        SDL_Quit();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -55,4 +55,11 @@ private:
 // The renderer's output size in pixels.
 Size outputSize(SDL_Renderer* renderer);
 
+// Starts SDL's video and events, for a window. Without a display SDL falls
+// back on drivers that show nothing (offscreen, dummy); those count as no
+// display unless the person chose the driver (SDL_VIDEODRIVER). False, with
+// SDL shut again and the reason in `error` ("there is no display to open a
+// window on", or what SDL said), when no window can be shown.
+bool startVideo(std::string& error);
+
 }  // namespace engine::sdl

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include <SDL.h>
@@ -231,6 +234,42 @@ TEST_F(DriverWindowTest, AScriptedWindowRunFailsClearly) {
     EXPECT_EQ(noDisplay.status, 1);
     EXPECT_EQ(noDisplay.out, "");
     EXPECT_NE(noDisplay.err.find("run the script with --headless"), std::string::npos) << noDisplay.err;
+}
+
+// No display at all: SDL would fall back on a driver that shows nothing;
+// unless a driver was asked for, that counts as no display, said in one
+// line that names --headless, for a script and for the desktop alike.
+TEST_F(DriverWindowTest, WithNoDisplayAWindowRunStopsWithOneLineNamingHeadless) {
+    ScopedEnv display{"DISPLAY", nullptr};
+    ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
+    ScopedEnv driver{"SDL_VIDEODRIVER", nullptr};
+    const auto gameLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("game:", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    };
+    const std::string script = resources_.file("run.txt");
+    std::ofstream(script) << "dump\n";
+    const GameRun scripted = runGame({"--script", script, "--resources", resources_.dir()});
+    EXPECT_EQ(scripted.status, 1);
+    EXPECT_EQ(scripted.out, "");
+    EXPECT_EQ(gameLines(scripted.err),
+              std::vector<std::string>{"game: there is no display to open a window on; run the script with --headless"});
+
+    testing::internal::CaptureStderr();
+    const GameRun desktop = runGame({"--resources", resources_.dir()});
+    const std::string desktopErr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(desktop.status, 1);
+    EXPECT_EQ(gameLines(desktopErr), std::vector<std::string>{"game: there is no display to open a window on; run "
+                                                              "the game with --headless (see --help)"});
+
+    // Asked for by name, the same driver opens.
+    ScopedEnv dummy{"SDL_VIDEODRIVER", "dummy"};
+    std::string reason;
+    EXPECT_NE(WindowBackend::open(reason), nullptr) << reason;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Sets an environment variable for one test and puts the old value back.
+// Sets (or, given null, unsets) an environment variable for one test and
+// puts the old value back.
 
 #include <cstdlib>
 #include <optional>
@@ -11,7 +12,8 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~ScopedEnv() {
         if (old_) setenv(name_, old_->c_str(), 1);
