@@ -26,6 +26,32 @@ constexpr CommandName kCommands[] = {
     {"screenshot", ScriptCommand::Screenshot},
 };
 
+// The length of the UTF-8 sequence that starts `text`, or 0 when it is not one.
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned min = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        min = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        min = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        min = 0x10000;
+    }
+    if (length == 0 || text.size() < length) return 0;
+    unsigned code = lead & (0x7fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3fu);
+    }
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    return code >= min && code <= 0x10ffff && !surrogate ? length : 0;
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view trim(std::string_view s) {
@@ -149,6 +175,25 @@ bool needsApp(ScriptCommand command) {
     }
 }
 
+std::string quotedLine(std::string_view line) {
+    std::string quoted;
+    std::size_t i = 0;
+    while (i < line.size() && quoted.size() < kMaxQuotedLine) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            quoted += line[i++];
+        } else if (const std::size_t length = byte >= 0x80 ? utf8Length(line.substr(i)) : 0) {
+            quoted.append(line.substr(i, length));
+            i += length;
+        } else {
+            quoted += format("\\x%02x", byte);
+            ++i;
+        }
+    }
+    if (i < line.size()) quoted += format("... (cut: the line has %zu bytes)", line.size());
+    return quoted;
+}
+
 Script parseScript(std::string_view text) {
     Script script;
     bool launched = false;
@@ -166,8 +211,7 @@ Script parseScript(std::string_view text) {
 
         const auto fail = [&](const std::string& problem) {
             script.lines.clear();
-            script.error = format("line %d: %s: %.*s", number, problem.c_str(),
-                                  static_cast<int>(trim(raw).size()), trim(raw).data());
+            script.error = format("line %d: %s: %s", number, problem.c_str(), quotedLine(trim(raw)).c_str());
             return script;
         };
 
@@ -178,7 +222,7 @@ Script parseScript(std::string_view text) {
 
         ScriptLine line;
         line.number = number;
-        line.text = std::string(trim(raw));
+        line.text = quotedLine(trim(raw));
         bool known = false;
         for (const CommandName& c : kCommands) {
             if (c.name == name) {

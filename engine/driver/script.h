@@ -26,7 +26,7 @@ enum class ScriptCommand { Screen, Store, Launch, Wait, Down, Move, Up, Tap, Dra
 struct ScriptLine {
     ScriptCommand command = ScriptCommand::Launch;
     int number = 0;    // from 1
-    std::string text;  // as written, for messages
+    std::string text;  // as written, for messages (see quotedLine)
     int width = 0, height = 0;              // screen
     std::string key;                        // store
     int value = 0;                          // store
@@ -44,6 +44,12 @@ struct Script {
 };
 
 Script parseScript(std::string_view text);
+
+// A line as messages quote it: printable text as it stands (UTF-8 included),
+// every other byte as \xNN, and past kMaxQuotedLine characters cut, saying
+// so, so that a binary or huge file never floods the terminal.
+std::string quotedLine(std::string_view line);
+inline constexpr std::size_t kMaxQuotedLine = 120;
 
 // Whether the command needs a launched app (and so implies `launch`).
 bool needsApp(ScriptCommand command);

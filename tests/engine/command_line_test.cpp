@@ -155,6 +155,22 @@ TEST_F(CommandLineTest, ABadScriptLineStopsTheRunWithStatusTwo) {
     EXPECT_EQ(hooks_, 0);
 }
 
+// A picture given as the script: the message quotes its first line with
+// the bytes that are not text escaped and cut short, so the terminal shows
+// one short, readable line.
+TEST_F(CommandLineTest, ABinaryFileGivenAsTheScriptIsQuotedReadably) {
+    std::string png = "\x89PNG\r";
+    for (int i = 0; i <= 200; ++i) {
+        if (i != '\n') png += static_cast<char>(i);
+    }
+    engine_test::writeFile(script_, png + "\n");
+    const RunResult r = run({"--headless", "--script", script_, "--resources", resources_.dir()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("game: " + script_ + ": line 1: unknown command: \\x89PNG\\x0d\\x00\\x01", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("... (cut: the line has 205 bytes)\n"), std::string::npos) << r.err;
+    for (const char c : r.err) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << static_cast<int>(c);
+}
+
 TEST_F(CommandLineTest, MissingContentIsListedInOneMessageWithStatusOne) {
     const std::vector<std::string> required = {"box.png", "BG.mp3", "arial_missing.ttf"};
     for (const auto& args : {std::vector<std::string>{"--headless", "--script", script_, "--resources", resources_.dir()},

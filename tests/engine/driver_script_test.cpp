@@ -118,7 +118,19 @@ const BadScript kBadScripts[] = {
     {"dump\nscreen 800 480", 2, "screen must come before", "screen 800 480"},
     {"tap 1 2\nstore K 1", 2, "store must come before", "store K 1"},
     {"wait 1\ndump\nbogus\nwait 2", 3, "unknown command", "bogus"},
+    // Bytes that are not text are shown escaped; text in UTF-8 as it is.
+    {"\x89PNG\x01\x7f\xc3(", 1, "unknown command", "\\x89PNG\\x01\\x7f\\xc3("},
+    {"wait 1 \xc3\xa9t\xc3\xa9", 1, "expected wait S", "wait 1 \xc3\xa9t\xc3\xa9"},
+    {"wait 1 \xed\xa0\x80", 1, "expected wait S", "wait 1 \\xed\\xa0\\x80"},  // a lone surrogate
 };
+
+// A line too long to quote whole is cut, and the message says so.
+TEST(ScriptParser, AVeryLongBadLineIsQuotedCutSayingSo) {
+    const std::string line = "bogus " + std::string(5000, 'a');
+    const auto script = parseScript(line);
+    const std::string quoted = line.substr(0, engine::driver::kMaxQuotedLine);
+    EXPECT_EQ(script.error, "line 1: unknown command: " + quoted + "... (cut: the line has 5006 bytes)");
+}
 
 TEST(ScriptParser, ABadLineIsNamedWithItsNumberAndText) {
     for (const BadScript& bad : kBadScripts) {
