@@ -38,7 +38,7 @@ target_link_options(touchgame PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 # The engine's Java side and the test hosts. Each kind of host is its own
 # classpath entry with its own com.example.touchgame.GameActivity (or none).
 set(CMAKE_JAVA_COMPILE_FLAGS -Xlint:all -Werror)
-set(jni_java_dir ${CMAKE_SOURCE_DIR}/tests/jni/java)
+set(jni_java_dir ${CMAKE_SOURCE_DIR}/tests/engine/jni/java)
 add_jar(engine_java SOURCES ${CMAKE_SOURCE_DIR}/engine/jni/java/com/example/engine/EngineLib.java)
 file(GLOB host_common_sources CONFIGURE_DEPENDS ${jni_java_dir}/common/com/example/touchgame/*.java)
 add_jar(jni_host_common SOURCES ${host_common_sources} INCLUDE_JARS engine_java)
@@ -51,7 +51,7 @@ endforeach()
 # Unit tests of the JNI support against a stand-in VM.
 find_package(GTest REQUIRED)
 include(GoogleTest)
-file(GLOB jni_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/jni/*.cpp)
+file(GLOB jni_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/jni/*.cpp)
 add_executable(jni_tests ${jni_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
 target_include_directories(jni_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(jni_tests PRIVATE engine_jni GTest::gtest)

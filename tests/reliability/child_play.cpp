@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/format.h"
-#include "engine/temp_folder.h"
+#include "engine/support/temp_folder.h"
 #include "support/child_process.h"
 
 // LeakSanitizer's check on demand; absent (null) in a build without it.

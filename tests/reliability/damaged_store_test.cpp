@@ -12,7 +12,7 @@
 
 #include "app/app_fixture.h"
 #include "engine/core/log.h"
-#include "engine/temp_folder.h"
+#include "engine/support/temp_folder.h"
 #include "game_view.h"
 #include "support/permission_checks.h"
 #include "app/store_file.h"

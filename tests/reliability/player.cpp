@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/start_hook.h"
 #include "engine/driver/driver.h"
-#include "engine/temp_folder.h"
+#include "engine/support/temp_folder.h"
 #include "engine/sdl/offscreen_backend.h"
 #include "event_generator.h"
 #include "rng.h"
