@@ -139,6 +139,25 @@ TEST_F(Time_Up, StopsTheGameAndLeavesAnOpenDrawerOpenButDead) {
     for (const std::string& line : session.Log_Since(lines)) EXPECT_NE(line.rfind("tag=", 0), 0u) << line;
 }
 
+TEST_F(Time_Up, WithTheMusicSwitchedOffIsSilentAndOtherwiseTheSame) {
+    Step_To(100);
+    Click("Setting_Btn");
+    session.wait(0.5);
+    Click("Drawer_Music_Btn");
+    ASSERT_EQ(app::MUSIC, 0);
+    Step_To(3600);
+    const std::size_t sounds = session.Audio_Mark();
+    Step_To(3601);
+    EXPECT_EQ(game->stops, 1);
+    EXPECT_EQ(session.probe().integer("Play_State"), 20);
+    // On through the results to their buttons, without a sound.
+    session.wait(4.0);
+    EXPECT_TRUE(session.Effects_Since(sounds).empty());
+    EXPECT_EQ(node("Times_Up").opacity(), 255);
+    EXPECT_EQ(session.driver().store().getInteger("LEVEL_UNLOCK_5_KEY"), 1);
+    EXPECT_TRUE(isEnabled(node("Complete_Home_Btn")));
+}
+
 TEST_F(Time_Up, APauseClickedBetweenTheLastTickAndTimeUpIsIgnored) {
     Step_To(100);
     Click("Setting_Btn");
