@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
+#include "engine/core/store.h"
 #include "node_view.h"
 #include "support/level_session.h"
 #include "test_game.h"
@@ -198,6 +199,58 @@ TEST_F(Drawer, RestartRunsAFreshLevelWhileTheOldOneRunsOnUntilTheFadeEnds) {
     EXPECT_FLOAT_EQ(fresh.node("Popup_Panel")->scaleY(), 1);
     EXPECT_EQ(fresh.node("Start_Btn")->opacity(), 255);
 }
+
+// Home or restart clicked in the last second: the old level runs on through
+// the fade, reaches 00:00 and sounds its end, but is discarded before its
+// results, so it unlocks nothing.
+struct Leave_Case {
+    const char* item;
+    const char* scene;
+};
+
+class Leave_In_The_Last_Second : public testing::TestWithParam<Leave_Case> {
+protected:
+    const engine::Node& node(const std::string& name) const { return *session.probe().node(name); }
+
+    Level_Session session{{.unlocked = 4}};
+};
+
+TEST_P(Leave_In_The_Last_Second, LetsTheOldLevelEndDuringTheFadeButUnlocksNothing) {
+    const Leave_Case c = GetParam();
+    session.Open_Level(4);
+    const auto& store = dynamic_cast<engine::MemoryStore&>(session.driver().store());
+    const auto stored = store.all();
+    const int flushes = store.flushCount();
+    session.Start();
+    session.Tap_At(58.0, session.Design(62, 584));
+    const auto old = std::dynamic_pointer_cast<engine::Layer>(session.layer().shared_from_this());
+
+    // The click ends at 59.6 s; the fade's 30 frames reach past the last
+    // tick at 60.0 s.
+    const double clickEnds = 59.6;
+    session.Run_To(clickEnds - 2 * test_support::kFrame);
+    const std::size_t sounds = session.Audio_Mark();
+    session.Tap_At(clickEnds - test_support::kFrame, Level_Session::Middle_Of(node(c.item)));
+    ASSERT_EQ(session.Scene(), c.scene);
+    ASSERT_NE(&session.layer(), old.get());
+
+    session.Run_To(clickEnds + 0.5);
+    EXPECT_FALSE(old->isRunning()) << "discarded at the end of the fade";
+    EXPECT_EQ(Field_Probe(*old).integer("Time_Left"), 0);
+    EXPECT_EQ(Field_Probe(*old).integer("Play_State"), 20) << "time up ran during the fade";
+    EXPECT_EQ(session.Effects_Since(sounds), (std::vector<std::string>{"Popup_Button.mp3", "Complete.mp3"}));
+
+    // Well past the moment its results would have come.
+    session.Run_To(60.0 + 4.0);
+    EXPECT_EQ(app::LEVEL_UNLOCK_5, 0);
+    EXPECT_EQ(store.all(), stored);
+    EXPECT_EQ(store.flushCount(), flushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeAndRestart, Leave_In_The_Last_Second,
+                         testing::Values(Leave_Case{"Drawer_Home_Btn", "Level_Screen"},
+                                         Leave_Case{"Drawer_Restart_Btn", "Level_Screen_4"}),
+                         [](const testing::TestParamInfo<Leave_Case>& leave) { return std::string(leave.param.item); });
 
 }  // namespace
 }  // namespace level_frame_tests
