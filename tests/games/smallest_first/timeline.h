@@ -1,0 +1,59 @@
+#pragma once
+// Timelines for the level tests of levels 5 to 8: where a node's animated
+// property stands at chosen frames of a move, with the value computed in the
+// test from the move's start, end and time, so that a changed duration, ease
+// or resting value fails a row, not only a changed end.
+//
+// The rule every row relies on: touches are handled before a frame's action
+// phase and timers after it, so an action that a touch handler starts takes
+// its first step in the touch's own frame, and one that a timer starts takes
+// its first step in the frame after. `Action_Clock` turns the frame in which
+// an action started into the time from which its run counts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/level_session.h"
+
+namespace game_timeline {
+
+enum class Started_By { Touch, Timer };
+
+// At this time plus d, an action started in the frame at `frame` has run d.
+inline double Action_Clock(double frame, Started_By by) {
+    return by == Started_By::Touch ? frame - test_support::kFrame : frame;
+}
+
+// A sample's value for a node that has left the layer.
+inline constexpr std::nullopt_t kGone = std::nullopt;
+
+struct Sample {
+    std::string what;
+    // The field that keeps the node, or, for a node no field keeps, the
+    // picture of the one node that shows it.
+    std::string node;
+    std::string property;  // as the dump names it: "x", "y", "sx", "sy", "opacity"
+    double at;             // on the session's clock, on a whole frame
+    std::optional<double> expected;
+};
+
+// One linear animation of one property: from `from` to `to` in `seconds`,
+// its run counted from `clock` (see Action_Clock).
+struct Animation {
+    std::string what;
+    std::string node;
+    std::string property;
+    double clock;
+    double seconds;
+    double from, to;
+};
+
+// Checks each animation at a quarter, a half and three quarters of its time
+// and at its end, each on the nearest frame, against its value there, and
+// each of `samples`: the session runs to each frame in turn, earliest first.
+// Scales and places are checked to float precision, opacity to its rounding.
+void Expect_Timeline(test_support::Level_Session& session, const std::vector<Animation>& animations,
+                     std::vector<Sample> samples = {});
+
+}  // namespace game_timeline
