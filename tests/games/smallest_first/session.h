@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -44,8 +45,9 @@ struct Circle {
 
 class Smallest_First_Session : public test_support::Level_Session {
 public:
-    explicit Smallest_First_Session(int width = 1024, int height = 768)
-        : Level_Session({.width = width, .height = height, .unlocked = 5}) {}
+    explicit Smallest_First_Session(int width = 1024, int height = 768,
+                                    std::string resourcesDir = GAME_SOURCE_DIR "/resources")
+        : Level_Session({.width = width, .height = height, .resourcesDir = std::move(resourcesDir), .unlocked = 5}) {}
 
     // Queues draws that give the next circles these numbers (1 to 15), in
     // the order the circles draw them (redraws after a clash included).
