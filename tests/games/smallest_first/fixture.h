@@ -38,14 +38,8 @@ constexpr double kFade_Out = 0.5;        // a won round's circles and numbers
 // starting from `from`, the design scale unless the circle was still growing.
 inline std::vector<Animation> Pulse_Of(int k, double clock, engine::Vec2 scale = {1, 1},
                                        std::optional<engine::Vec2> from = std::nullopt) {
-    const engine::Vec2 start = from.value_or(scale);
-    const std::string what = "circle " + std::to_string(k) + " pulses";
-    return {
-        {what + " up", Circle_Name(k), "sx", clock, kPulse_Leg, start.x, kPulse * scale.x},
-        {what + " up", Circle_Name(k), "sy", clock, kPulse_Leg, start.y, kPulse * scale.y},
-        {what + " back", Circle_Name(k), "sx", clock + kPulse_Leg, kPulse_Leg, kPulse * scale.x, scale.x},
-        {what + " back", Circle_Name(k), "sy", clock + kPulse_Leg, kPulse_Leg, kPulse * scale.y, scale.y},
-    };
+    return game_timeline::Pulse("circle " + std::to_string(k) + " pulses", Circle_Name(k), clock, kPulse_Leg, kPulse,
+                                scale, from.value_or(scale));
 }
 
 class SmallestFirst : public ::testing::Test {

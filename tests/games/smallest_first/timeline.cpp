@@ -26,6 +26,16 @@ long long Frames(double seconds) { return std::llround(seconds * 60); }
 
 }  // namespace
 
+std::vector<Animation> Pulse(const std::string& what, const std::string& node, double clock, double leg, double factor,
+                             engine::Vec2 rest, engine::Vec2 from) {
+    return {
+        {what + " up", node, "sx", clock, leg, from.x, factor * rest.x},
+        {what + " up", node, "sy", clock, leg, from.y, factor * rest.y},
+        {what + " back", node, "sx", clock + leg, leg, factor * rest.x, rest.x},
+        {what + " back", node, "sy", clock + leg, leg, factor * rest.y, rest.y},
+    };
+}
+
 void Expect_Timeline(test_support::Level_Session& session, const std::vector<Animation>& animations,
                      std::vector<Sample> samples) {
     for (const Animation& animation : animations) {
@@ -43,6 +53,10 @@ void Expect_Timeline(test_support::Level_Session& session, const std::vector<Ani
         ASSERT_NEAR(sample.at * 60, static_cast<double>(Frames(sample.at)), 1e-6) << "not on a whole frame";
         session.Run_To(sample.at);
         const Value state = session.State();
+        if (sample.node.empty()) {
+            EXPECT_EQ(state[sample.property].number(), sample.expected);
+            continue;
+        }
         const Value* node = test_support::Find_Node(state["nodes"], sample.node);
         const std::vector<Value> showing = test_support::Nodes_Where(state, "image", sample.node);
         if (!node && showing.size() == 1) node = &showing.front();

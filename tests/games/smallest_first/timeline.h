@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/types.h"
 #include "support/level_session.h"
 
 namespace game_timeline {
@@ -31,9 +32,10 @@ inline constexpr std::nullopt_t kGone = std::nullopt;
 struct Sample {
     std::string what;
     // The field that keeps the node, or, for a node no field keeps, the
-    // picture of the one node that shows it.
+    // picture of the one node that shows it; empty for a number field of
+    // the layer itself.
     std::string node;
-    std::string property;  // as the dump names it: "x", "y", "sx", "sy", "opacity"
+    std::string property;  // as the dump names it: "x", "y", "sx", "sy", "opacity", or the field
     double at;             // on the session's clock, on a whole frame
     std::optional<double> expected;
 };
@@ -48,6 +50,11 @@ struct Animation {
     double seconds;
     double from, to;
 };
+
+// A pulse on both axes, a sequence of two scale runs of `leg` seconds: from
+// `from` up to `factor` times the resting scale `rest`, then back to `rest`.
+std::vector<Animation> Pulse(const std::string& what, const std::string& node, double clock, double leg, double factor,
+                             engine::Vec2 rest, engine::Vec2 from);
 
 // Checks each animation at a quarter, a half and three quarters of its time
 // and at its end, each on the nearest frame, against its value there, and
