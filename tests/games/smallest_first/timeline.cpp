@@ -42,9 +42,10 @@ void Expect_Timeline(test_support::Level_Session& session, const std::vector<Ani
         for (const double share : {0.25, 0.5, 0.75, 1.0}) {
             const long long frames = Frames(share * animation.seconds);
             const double progress = static_cast<double>(frames) / static_cast<double>(Frames(animation.seconds));
+            std::optional<double> value = test_support::Between(animation.from, animation.to, progress);
+            if (share == 1.0 && animation.leaves) value.reset();
             samples.push_back({animation.what + ", " + std::to_string(frames) + " frames in", animation.node,
-                               animation.property, animation.clock + static_cast<double>(frames) / 60,
-                               test_support::Between(animation.from, animation.to, progress)});
+                               animation.property, animation.clock + static_cast<double>(frames) / 60, value});
         }
     }
     std::stable_sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.at < b.at; });

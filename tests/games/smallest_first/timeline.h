@@ -26,9 +26,6 @@ inline double Action_Clock(double frame, Started_By by) {
     return by == Started_By::Touch ? frame - test_support::kFrame : frame;
 }
 
-// A sample's value for a node that has left the layer.
-inline constexpr std::nullopt_t kGone = std::nullopt;
-
 struct Sample {
     std::string what;
     // The field that keeps the node, or, for a node no field keeps, the
@@ -37,11 +34,12 @@ struct Sample {
     std::string node;
     std::string property;  // as the dump names it: "x", "y", "sx", "sy", "opacity", or the field
     double at;             // on the session's clock, on a whole frame
-    std::optional<double> expected;
+    std::optional<double> expected;  // none: the node has left the layer
 };
 
 // One linear animation of one property: from `from` to `to` in `seconds`,
-// its run counted from `clock` (see Action_Clock).
+// its run counted from `clock` (see Action_Clock). `leaves` for one whose
+// sequence removes the node in the frame it ends.
 struct Animation {
     std::string what;
     std::string node;
@@ -49,6 +47,7 @@ struct Animation {
     double clock;
     double seconds;
     double from, to;
+    bool leaves = false;
 };
 
 // A pulse on both axes, a sequence of two scale runs of `leg` seconds: from
