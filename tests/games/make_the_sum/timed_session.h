@@ -80,13 +80,10 @@ inline std::vector<Animation> Dip_Of(int k, double clock, engine::Vec2 scale = {
 // The round-end fade of the circles, the target and the numbers `numbers`,
 // its run counted from `clock`.
 inline std::vector<Animation> Round_End_Fades(double clock, int target, const std::vector<int>& numbers) {
-    const auto fade = [clock](const std::string& what, const std::string& node) {
-        return Animation{what, node, "opacity", clock, kFade_Out, 255, 0};
-    };
-    std::vector<Animation> fades{fade("the target fades", Target_Name(target))};
-    for (const int n : numbers) fades.push_back(fade("a number fades", Number_Name(n)));
-    for (int k = 1; k <= 4; ++k) fades.push_back(fade("a circle fades", Circle_Name(k)));
-    return fades;
+    std::vector<std::string> nodes{Target_Name(target)};
+    for (const int n : numbers) nodes.push_back(Number_Name(n));
+    for (int k = 1; k <= 4; ++k) nodes.push_back(Circle_Name(k));
+    return game_timeline::Fade_Outs(nodes, clock, kFade_Out);
 }
 
 // The pictures of circles 1 to 4 in a dump.

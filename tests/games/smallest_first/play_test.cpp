@@ -280,13 +280,10 @@ TEST_F(SmallestFirst, WonRoundFadesAndIsCleanedUpBeforeTheNextStarts) {
     ASSERT_EQ(session.Int("Score"), 20);
 
     // The winning touch fades the four circles and the numbers on them.
-    const double fade = Action_Clock(win, Started_By::Touch);
-    std::vector<Animation> fades;
-    for (const int n : {3, 9, 12, 5}) {
-        fades.push_back({"number fades", Number_Name(n), "opacity", fade, kFade_Out, 255, 0});
-    }
-    for (int k = 1; k <= 4; ++k) fades.push_back({"circle fades", Circle_Name(k), "opacity", fade, kFade_Out, 255, 0});
-    Expect_Timeline(session, fades);
+    std::vector<std::string> fading;
+    for (const int n : {3, 9, 12, 5}) fading.push_back(Number_Name(n));
+    for (int k = 1; k <= 4; ++k) fading.push_back(Circle_Name(k));
+    Expect_Timeline(session, game_timeline::Fade_Outs(fading, Action_Clock(win, Started_By::Touch), kFade_Out));
 
     session.Run_To(win + kClean_Up - kFrame);
     EXPECT_EQ(session.All_Circles().size(), 4u);

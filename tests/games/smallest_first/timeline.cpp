@@ -36,6 +36,14 @@ std::vector<Animation> Pulse(const std::string& what, const std::string& node, d
     };
 }
 
+std::vector<Animation> Fade_Outs(const std::vector<std::string>& nodes, double clock, double seconds) {
+    std::vector<Animation> fades;
+    for (const std::string& node : nodes) {
+        fades.push_back({node + " fades out", node, "opacity", clock, seconds, 255, 0});
+    }
+    return fades;
+}
+
 void Expect_Timeline(test_support::Level_Session& session, const std::vector<Animation>& animations,
                      std::vector<Sample> samples) {
     for (const Animation& animation : animations) {

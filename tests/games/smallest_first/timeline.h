@@ -55,6 +55,9 @@ struct Animation {
 std::vector<Animation> Pulse(const std::string& what, const std::string& node, double clock, double leg, double factor,
                              engine::Vec2 rest, engine::Vec2 from);
 
+// Each of the nodes fading out, from opacity 255 to 0 in `seconds`.
+std::vector<Animation> Fade_Outs(const std::vector<std::string>& nodes, double clock, double seconds);
+
 // Checks each animation at a quarter, a half and three quarters of its time
 // and at its end, each on the nearest frame, against its value there, and
 // each of `samples`: the session runs to each frame in turn, earliest first.
