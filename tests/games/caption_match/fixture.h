@@ -18,7 +18,6 @@ namespace caption_match_test {
 using game_timeline::Action_Clock;
 using game_timeline::Animation;
 using game_timeline::Expect_Timeline;
-using game_timeline::Sample;
 using game_timeline::Started_By;
 
 // One round's draws: the arrangement (1 to 3), the pictures of A, B, C.

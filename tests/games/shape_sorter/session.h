@@ -20,9 +20,7 @@ using test_support::Strings;
 using test_support::Value;
 
 using game_timeline::Action_Clock;
-using game_timeline::Animation;
 using game_timeline::Expect_Timeline;
-using game_timeline::Sample;
 using game_timeline::Started_By;
 
 inline constexpr int kCircle = 1;

@@ -67,9 +67,10 @@ void Expect_Timeline(test_support::Level_Session& session, const std::vector<Ani
             continue;
         }
         const Value* node = test_support::Find_Node(state["nodes"], sample.node);
-        const std::vector<Value> showing = test_support::Nodes_Where(state, "image", sample.node);
-        if (!node && showing.size() == 1) node = &showing.front();
+        const std::vector<Value> showing =
+            node ? std::vector<Value>{} : test_support::Nodes_Where(state, "image", sample.node);
         ASSERT_LE(showing.size(), 1u) << "which of the nodes showing it?";
+        if (!showing.empty()) node = &showing.front();
         if (!sample.expected) {
             EXPECT_EQ(node, nullptr) << "still in the layer";
             continue;

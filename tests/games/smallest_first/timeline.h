@@ -1,8 +1,9 @@
 #pragma once
-// Timelines for the level tests of levels 5 to 8: where a node's animated
-// property stands at chosen frames of a move, with the value computed in the
-// test from the move's start, end and time, so that a changed duration, ease
-// or resting value fails a row, not only a changed end.
+// Timelines for the level tests of levels 5 to 8 (kept with level 5's, the
+// first of them): where a node's animated property stands at chosen frames
+// of a move, with the value computed in the test from the move's start, end
+// and time, so that a changed duration, ease or resting value fails a row,
+// not only a changed end.
 //
 // The rule every row relies on: touches are handled before a frame's action
 // phase and timers after it, so an action that a touch handler starts takes
@@ -21,9 +22,10 @@ namespace game_timeline {
 
 enum class Started_By { Touch, Timer };
 
-// At this time plus d, an action started in the frame at `frame` has run d.
-inline double Action_Clock(double frame, Started_By by) {
-    return by == Started_By::Touch ? frame - test_support::kFrame : frame;
+// At this time plus d, an action started in the frame at `started` has run
+// for d.
+inline double Action_Clock(double started, Started_By by) {
+    return by == Started_By::Touch ? started - test_support::kFrame : started;
 }
 
 struct Sample {
@@ -61,7 +63,8 @@ std::vector<Animation> Fade_Outs(const std::vector<std::string>& nodes, double c
 // Checks each animation at a quarter, a half and three quarters of its time
 // and at its end, each on the nearest frame, against its value there, and
 // each of `samples`: the session runs to each frame in turn, earliest first.
-// Scales and places are checked to float precision, opacity to its rounding.
+// Scales and places are checked to float precision, opacity to its rounding,
+// fields exactly.
 void Expect_Timeline(test_support::Level_Session& session, const std::vector<Animation>& animations,
                      std::vector<Sample> samples = {});
 
