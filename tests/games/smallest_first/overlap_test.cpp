@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,16 +36,20 @@ float Depth(engine::Vec2 at, engine::Vec2 spot) {
 // deepest inside the boxes of the circles `inside` and farthest outside
 // those of the others.
 engine::Vec2 Touch_In(const Round_Spots& spots, const std::set<int>& inside) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     engine::Vec2 best{};
-    float best_margin = -kHalf_Width;
+    float best_margin = -kInfinity;
     for (float x = 150; x <= 900; x += 2) {
         for (float y = 40; y <= 700; y += 2) {
-            float margin = kHalf_Width;
+            float margin = kInfinity;
             for (int k = 1; k <= 4; ++k) {
                 const float depth = Depth({x, y}, spots[static_cast<std::size_t>(k)]);
                 margin = std::min(margin, inside.count(k) ? depth : -depth);
             }
-            if (margin > best_margin) best_margin = margin, best = {x, y};
+            if (margin > best_margin) {
+                best_margin = margin;
+                best = {x, y};
+            }
         }
     }
     EXPECT_GT(best_margin, 20) << "no clear point in just these boxes";
