@@ -69,13 +69,15 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
     EXPECT_EQ(session.Ints("Circle_Pick"), (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(session.Shown_Captions().empty());
 
-    session.Run_To(1.25);
-    EXPECT_NEAR(session.Circle(C).sx, 0.5f, 1e-4);
-    session.Run_To(1.5);
+    // The round start's timer grows them to the design scale, 1 on this screen.
+    const double grow = Action_Clock(1.0, Started_By::Timer);
+    std::vector<Animation> growth;
     for (int k = A; k <= C; ++k) {
-        EXPECT_FLOAT_EQ(session.Circle(k).sx, 1);
-        EXPECT_FLOAT_EQ(session.Circle(k).sy, 1);
+        for (const char* axis : {"sx", "sy"}) {
+            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
+        }
     }
+    Expect_Timeline(session, growth);
     EXPECT_EQ(session.Int("Play_State"), 1) << "input opens as A's picture arrives";
 }
 
@@ -93,6 +95,7 @@ TEST_F(CaptionMatch, EachCircleTakesItsPictureAndCaptionInTurn) {
         session.Run_To(step.at - kFrame);
         EXPECT_EQ(session.Circle(step.circle).image, "L8_circle_01.png");
         EXPECT_EQ(session.Int("Circle_Pick", step.circle), 0);
+        EXPECT_EQ(session.Caption(step.circle, step.caption).x, 5000) << "parked until then";
         session.Run_To(step.at);
         const Image circle = session.Circle(step.circle);
         EXPECT_EQ(circle.image, "L8_circle_0" + std::to_string(step.picture) + ".png");
@@ -164,6 +167,11 @@ TEST(CaptionMatchPlaces, AreFractionsOfTheVisibleAreaOnAWideScreen) {
     wide.Run_To(1.5);
     EXPECT_FLOAT_EQ(wide.Circle(A).sx, 1366.0f / 1024);
     EXPECT_FLOAT_EQ(wide.Circle(A).sy, 1);
+    // A tapped circle pulses to 1.1 times the screen's scale on each axis, and back to it.
+    const double tap = 1.6;
+    wide.Tap_At(tap, wide.Circle(A).at());
+    ASSERT_EQ(wide.Int("Circle_Tapped", A), 1);
+    Expect_Timeline(wide, Pulse_Of(A, Action_Clock(tap, Started_By::Touch), {1366.0f / 1024, 1}));
 }
 
 // The caption each circle shows for its picture: A and B their own, C the

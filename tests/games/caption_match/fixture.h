@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "games/smallest_first/timeline.h"
 #include "session.h"
 
 namespace caption_match_test {
+
+using game_timeline::Action_Clock;
+using game_timeline::Animation;
+using game_timeline::Expect_Timeline;
+using game_timeline::Started_By;
 
 // One round's draws: the arrangement (1 to 3), the pictures of A, B, C.
 struct Round {
@@ -23,6 +29,20 @@ struct Round {
 // arrangement table the other way round: v = 1 puts A, B, C on P1, P2, P3;
 // v = 2 B, C, A; v = 3 C, A, B.
 constexpr int Place_Of[4][4] = {{}, {0, 1, 2, 3}, {0, 3, 1, 2}, {0, 2, 3, 1}};
+
+// Circle k's pulse on both axes, its run counted from `clock`, on a screen
+// whose design scale is `scale` (1 on 1024 x 768).
+inline std::vector<Animation> Pulse_Of(int k, double clock, engine::Vec2 scale = {1, 1}) {
+    return game_timeline::Pulse("circle " + std::to_string(k) + " pulses", Circle_Name(k), clock, kPulse_Leg, kPulse,
+                                scale, scale);
+}
+
+// The fade of a decided round's circles and of the nodes `others` (its
+// captions and signs), its run counted from `clock`.
+inline std::vector<Animation> Round_End_Fades(double clock, std::vector<std::string> others) {
+    for (int k = A; k <= C; ++k) others.push_back(Circle_Name(k));
+    return game_timeline::Fade_Outs(others, clock, kFade_Out);
+}
 
 class CaptionMatch : public ::testing::Test {
 protected:

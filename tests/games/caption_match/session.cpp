@@ -73,8 +73,7 @@ std::vector<Caption_Match_Session::Shown_Caption> Caption_Match_Session::Shown_C
     std::vector<Shown_Caption> shown;
     for (int set = A; set <= C; ++set) {
         for (int n = 1; n <= 5; ++n) {
-            const std::string name = "Caption_Sprite[" + std::to_string(set) + "][" + std::to_string(n) + "]";
-            const Image image = Image_Of(test_support::Node(state, name));
+            const Image image = Image_Of(test_support::Node(state, Caption_Name(set, n)));
             if (image.x != parked_x) shown.push_back({set, n, image});
         }
     }

@@ -17,6 +17,22 @@ using test_support::Value;
 
 constexpr int A = 1, B = 2, C = 3;
 
+// The circles' animations: a round's circles grow in from scale 0, a tapped
+// one pulses to kPulse times the design scale and back, a decided round
+// fades them with their captions and signs; a lost round's wrong sign rises
+// by a tenth of its height.
+constexpr double kGrow_In = 0.5;
+constexpr double kPulse_Leg = 0.2;
+constexpr double kPulse = 1.1;
+constexpr double kFade_Out = 0.5;
+constexpr double kSign_Rise = 0.5;
+
+// The fields that keep circle k and entry n of caption set k.
+inline std::string Circle_Name(int k) { return "Circle_Sprite[" + std::to_string(k) + "]"; }
+inline std::string Caption_Name(int set, int n) {
+    return "Caption_Sprite[" + std::to_string(set) + "][" + std::to_string(n) + "]";
+}
+
 // An image node as the dump shows it; `found` is false when there is none.
 struct Image {
     bool found = false;
@@ -48,10 +64,8 @@ public:
 
     // A named image node of the layer, if there is one.
     Image Find(const std::string& name);
-    Image Circle(int k) { return Find("Circle_Sprite[" + std::to_string(k) + "]"); }
-    Image Caption(int set, int n) {
-        return Find("Caption_Sprite[" + std::to_string(set) + "][" + std::to_string(n) + "]");
-    }
+    Image Circle(int k) { return Find(Circle_Name(k)); }
+    Image Caption(int set, int n) { return Find(Caption_Name(set, n)); }
     // Every node of the layer that shows `image`, in drawing order.
     std::vector<Image> Images_With(const std::string& image);
     // Captions off their park, set by set and caption by caption.

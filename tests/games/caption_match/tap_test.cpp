@@ -27,13 +27,10 @@ TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     EXPECT_EQ(session.Ints("Circle_Right"), (std::vector<int>{1, 0}));
     EXPECT_EQ(session.Int("Round_Open"), 1);
     EXPECT_EQ(session.Int("Score"), 0);
-    // The pulse: up to 1.1 in 0.2 s, back in the next 0.2 s (actions that a
-    // touch starts take their first step in its frame).
-    session.Run_To(2.2 - kFrame);
-    EXPECT_NEAR(session.Circle(A).sx, 1.1f, 1e-4);
-    session.Run_To(2.4 - kFrame);
-    EXPECT_NEAR(session.Circle(A).sx, 1.0f, 1e-4);
-    EXPECT_EQ(session.Find("Right_Sign[1]").opacity, 255) << "fully visible while the round is open";
+    // The tap pulses A; its right sign stays fully visible while the round is open.
+    const double pulse = Action_Clock(2.0, Started_By::Touch);
+    Expect_Timeline(session, Pulse_Of(A, pulse),
+                    {{"A's right sign as the pulse ends", "Right_Sign[1]", "opacity", pulse + 2 * kPulse_Leg, 255}});
 
     const engine::Vec2 second = Tap_Circle_At(2.5, B, {25, -10});
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "Button.mp3", "awesome.mp3"}));
@@ -51,13 +48,14 @@ TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].x, second.x) << "the reward rises from the second touch point";
 
-    // The round fades out for 0.5 s; then the captions go back to their
-    // park at full opacity and the circles leave; the signs stay, transparent.
-    session.Run_To(2.5 + 0.5 - kFrame);
-    EXPECT_LT(session.Circle(C).opacity, 20);
-    EXPECT_LT(session.Find("Right_Sign[2]").opacity, 20);
+    // The winning touch fades the round out in 0.5 s: the circles, their
+    // captions (pictures 2, 5 and 1, this one captioned 5 on C) and both
+    // signs; then the captions go back to their park at full opacity and the
+    // circles leave; the signs stay, transparent.
+    Expect_Timeline(session, Round_End_Fades(Action_Clock(2.5, Started_By::Touch),
+                                             {Caption_Name(A, 2), Caption_Name(B, 5), Caption_Name(C, 5),
+                                              "Right_Sign[1]", "Right_Sign[2]"}));
     EXPECT_EQ(session.Shown_Captions().size(), 3u);
-    for (const auto& shown : session.Shown_Captions()) EXPECT_LT(shown.node.opacity, 20);
     session.Run_To(2.5 + 0.5 + kFrame);
     EXPECT_TRUE(session.Shown_Captions().empty());
     EXPECT_EQ(session.Caption(B, 5).opacity, 255);
@@ -131,17 +129,21 @@ TEST(CaptionMatchLost, TappingTheOddCircleLosesTheRound) {
         EXPECT_EQ(wrong[0].z, 10);
         EXPECT_FLOAT_EQ(wrong[0].sx, 1);
 
-        fresh.Run_To(t + 0.5 - 2 * kFrame);
-        wrong = fresh.Images_With("L8_Wrong.png");
-        EXPECT_EQ(wrong[0].opacity, 255) << "it rises fully visible";
-        EXPECT_GT(wrong[0].y, at.y);
-        fresh.Run_To(t + 0.5);
-        wrong = fresh.Images_With("L8_Wrong.png");
-        EXPECT_NEAR(wrong[0].y, at.y * 1.1, 1e-3);
-        EXPECT_EQ(wrong[0].opacity, 0) << "transparent at once at the top";
-        if (c.first != 0) {
-            EXPECT_EQ(fresh.Find("Right_Sign[" + std::to_string(c.first) + "]").opacity, 0);
-        }
+        // The losing touch pulses C and fades the round out: the circles, the
+        // captions (pictures 3, 4 and 5, this one captioned 1 on C) and the
+        // right sign of a circle tapped before; the wrong sign rises fully
+        // visible and turns transparent at the top.
+        const double clock = Action_Clock(t, Started_By::Touch);
+        std::vector<std::string> fading{Caption_Name(A, 3), Caption_Name(B, 4), Caption_Name(C, 1)};
+        if (c.first != 0) fading.push_back("Right_Sign[" + std::to_string(c.first) + "]");
+        std::vector<Animation> animations = Round_End_Fades(clock, fading);
+        const std::vector<Animation> pulse = Pulse_Of(C, clock);
+        animations.insert(animations.end(), pulse.begin(), pulse.end());
+        animations.push_back({"the wrong sign rises", "L8_Wrong.png", "y", clock, kSign_Rise, at.y, at.y * 1.1});
+        Expect_Timeline(fresh, animations,
+                        {{"straight up", "L8_Wrong.png", "x", clock + kSign_Rise / 2, at.x},
+                         {"visible up to the top", "L8_Wrong.png", "opacity", clock + kSign_Rise - kFrame, 255},
+                         {"transparent at the top", "L8_Wrong.png", "opacity", clock + kSign_Rise, 0}});
         fresh.Run_To(t + 1.0);
         EXPECT_TRUE(fresh.Circle(A).found) << "the next round, 1.0 s after the loss";
         EXPECT_EQ(fresh.Images_With("L8_Wrong.png").size(), 1u) << "the wrong sign stays in the layer";

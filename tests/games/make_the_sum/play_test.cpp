@@ -92,21 +92,28 @@ TEST(MakeTheSumBuild, BoardIsBuiltAfterTheBarFillsAndBeforeTheClock) {
 
 TEST_F(MakeTheSum, CirclesGrowInFromOneSecondAndTheNumbersComeAtOneAndAHalf) {
     session.Draw_Round(9, 2);
-    session.Run_To(1.0 - kFrame);
+    session.Run_To(kFirst_Round - kFrame);
     EXPECT_EQ(session.Node(Circle_Name(1))["sx"].number(), 0);
-    session.Run_To(1.25);
-    for (int k = 1; k <= 4; ++k) {
-        const Value circle = session.Node(Circle_Name(k));
-        EXPECT_NEAR(circle["sx"].number(), 0.5, 0.02) << "half grown at 1.25 s";
-        EXPECT_EQ(circle["opacity"].number(), 255);
-    }
     const std::size_t log = session.Log_Mark();
-    session.Run_To(1.5 - kFrame);
-    EXPECT_EQ(session.Int("Round_Open"), 0);
-    EXPECT_EQ(session.Int("Target_Sum"), 0);
-    EXPECT_EQ(session.Node(Target_Name(9))["x"].number(), 5000);
 
-    session.Run_To(1.5);
+    // The round start's timer grows the circles, opaque, from scale 0 to the
+    // design scale, 1 on this screen; the numbers come as the growth ends.
+    const double grow = Action_Clock(kFirst_Round, Started_By::Timer);
+    std::vector<Animation> growth;
+    std::vector<Sample> samples{
+        {"no round before its numbers", "", "Round_Open", kFirst_Numbers - kFrame, 0},
+        {"no target before its numbers", "", "Target_Sum", kFirst_Numbers - kFrame, 0},
+        {"the target parked before its numbers", Target_Name(9), "x", kFirst_Numbers - kFrame, 5000},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        for (const char* axis : {"sx", "sy"}) {
+            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
+        }
+        samples.push_back({"circle " + std::to_string(k) + " growing", Circle_Name(k), "opacity", grow + 0.25, 255});
+    }
+    Expect_Timeline(session, growth, samples);
+
+    session.Run_To(kFirst_Numbers);
     EXPECT_EQ(session.Node(Circle_Name(4))["sx"].number(), 1) << "full size at 1.5 s";
     const Value state = session.State();
     EXPECT_EQ(state["Round_Open"].number(), 1);
@@ -133,6 +140,16 @@ TEST_F(MakeTheSum, FirstSelectionIsNotJudgedButClicksAndLocks) {
     EXPECT_TRUE(state["touch_paused"].boolean());
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3"}));
     EXPECT_EQ(state["Score"].number(), 0);
+}
+
+TEST_F(MakeTheSum, SelectionAndDeselectionBothDipTheCircle) {
+    session.Draw_Round(15, 1);  // 4, 12, 2, 13
+    Run_To_Numbers();
+    const double selected = Tap_Circle(2);
+    Expect_Timeline(session, Dip_Of(2, Action_Clock(selected, Started_By::Touch)));
+    const double deselected = Tap_Circle(2);
+    ASSERT_EQ(Four(session.State(), "Circle_Selected"), (Ints{0, 0, 0, 0}));
+    Expect_Timeline(session, Dip_Of(2, Action_Clock(deselected, Started_By::Touch)));
 }
 
 // One step of a round: circle k tapped, and what the step must show.
@@ -260,13 +277,10 @@ TEST_F(MakeTheSum, WonRoundFadesCleansUpAndStartsTheNextOnTime) {
     EXPECT_EQ(rewards[0]["z"].number(), 10);
     EXPECT_EQ(rewards[0]["x"].number(), kCircle_At[3].x) << "rises from the touch point";
 
-    session.Run_To(end + 0.25);
-    const double half = session.Node(Number_Name(5))["opacity"].number();
-    EXPECT_GT(half, 100);
-    EXPECT_LT(half, 155);
-    EXPECT_NEAR(session.Node(Target_Name(8))["opacity"].number(), half, 1);
-    EXPECT_NEAR(session.Node(Circle_Name(2))["opacity"].number(), half, 1);
-    EXPECT_EQ(session.Node(Number_Name(5))["x"].number(), kCircle_At[1].x) << "fading where it stood";
+    // The winning touch fades the circles, the target and the numbers where they stand.
+    const double fade = Action_Clock(end, Started_By::Touch);
+    Expect_Timeline(session, Round_End_Fades(fade, 8, {5, 7, 3, 4}),
+                    {{"a number fading where it stood", Number_Name(5), "x", fade + 0.25, kCircle_At[1].x}});
 
     session.Run_To(end + 0.5 - kFrame);
     EXPECT_EQ(session.Node(Target_Name(8))["x"].number(), kPlus_At.x);
@@ -307,7 +321,8 @@ TEST_F(MakeTheSum, ShownNumberPicturesStayFullyOpaqueAfterEveryKindOfEnd) {
     session.Draw_Round(10, 3);  // 3, 6, 8, 7
     Run_To_Numbers();
     Tap_Circle(1);
-    Tap_Circle(4);  // 3 + 6 go over 7
+    const double lost = Tap_Circle(4);  // 3 + 6 go over 7
+    Expect_Timeline(session, Round_End_Fades(Action_Clock(lost, Started_By::Touch), 7, {3, 4, 2, 6}));
     Run_To_Numbers();
     Tap_Circle(1);
     Tap_Circle(2);  // 3 + 4 make 7
@@ -540,8 +555,10 @@ TEST(MakeTheSumScreens, WideScreenBoardSitsAtScaledDesignPoints) {
     EXPECT_FLOAT_EQ(static_cast<float>(session.Node(Target_Name(10))["x"].number()), 512 * scale_x);
     EXPECT_FLOAT_EQ(static_cast<float>(session.Node(Number_Name(3))["x"].number()), 412 * scale_x);
     play.Tap_Circle(2);
-    play.Tap_Circle(3);
+    const double last = play.Tap_Circle(3);
     EXPECT_EQ(session.Int("Score"), 20);
+    // The dip is 0.9 times the screen's scale on each axis, and back to it.
+    Expect_Timeline(session, Dip_Of(3, Action_Clock(last, Started_By::Touch), {1366.0f / 1024, 1}));
 }
 
 }  // namespace

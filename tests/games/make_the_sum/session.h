@@ -20,6 +20,14 @@ using test_support::Value;
 inline constexpr double kFirst_Numbers = 1.5;
 inline constexpr double kNext_Numbers = 1.5;
 inline constexpr double kLock = 0.2;
+// The circles' animations: a round start grows them in (the first comes
+// kFirst_Round after the start tap), a toggle dips one to kDip times the
+// design scale and back, a round's end fades them and the numbers out.
+inline constexpr double kFirst_Round = 1.0;
+inline constexpr double kGrow_In = 0.5;
+inline constexpr double kDip_Leg = 0.2;
+inline constexpr double kDip = 0.9;
+inline constexpr double kFade_Out = 0.5;
 
 // The circles' design points, circle k at index k.
 inline const engine::Vec2 kCircle_At[5] = {{}, {412, 350}, {612, 350}, {412, 200}, {612, 200}};

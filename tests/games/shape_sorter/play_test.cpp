@@ -125,10 +125,11 @@ TEST_F(ShapeSorter, FirstShapeIsDrawnAtHalfASecondDropsInAtOneAndCanBeTakenOnceI
     EXPECT_EQ(session.Int("Answer_Ready"), 1);
     EXPECT_GT(Child_Index("Star_Symbol"), Child_Index("Symbol_Desk[3]")) << "drawn over the outlines";
 
-    session.Run_To(kFirst_Shape + 0.1);
-    Expect_At(session.Where("Star_Symbol"), {512, 482.5f}, "halfway");
-    session.Run_To(kFirst_Shape + 0.2);
-    Expect_At(session.Where("Star_Symbol"), kMiddle, "settled");
+    // The drop-in's timer moves it straight down to the middle.
+    const double drop_in = Action_Clock(kFirst_Shape, Started_By::Timer);
+    Expect_Timeline(session, {{"the shape drops in", "Star_Symbol", "y", drop_in, kDrop_Time, kDrop_In.y, kMiddle.y}},
+                    {{"straight down", "Star_Symbol", "x", drop_in + kDrop_Time / 2, kMiddle.x},
+                     {"settled", "Star_Symbol", "y", drop_in + 2 * kDrop_Time, kMiddle.y}});
 
     // Input opens at 1.5 s, after the touches of that frame.
     session.Down_At(kInput_Open, session.Design(kMiddle));
@@ -212,11 +213,15 @@ TEST(ShapeSorterDrops, EachShapeOnEachOutline) {
             EXPECT_EQ(risen["z"].number(), 10);
             EXPECT_NEAR(risen["x"].number(), to.x, 1e-3) << "from the touch-up point";
 
-            // The fade takes its first step in the frame of the touch-up.
-            session.Run_To(drop + 0.4 - 2 * kFrame);
-            EXPECT_TRUE(session.Has_Node(Shape_Field(k)));
-            EXPECT_LT(session.Node(Shape_Field(k))["opacity"].number(), 255);
-            session.Run_To(drop + 0.4);
+            // The touch-up fades the shape out; it leaves as the fade ends.
+            Expect_Timeline(session, {{.what = "the dropped shape fades",
+                                       .node = Shape_Field(k),
+                                       .property = "opacity",
+                                       .clock = Action_Clock(drop, Started_By::Touch),
+                                       .seconds = kFade_Out,
+                                       .from = 255,
+                                       .to = 0,
+                                       .leaves = true}});
             EXPECT_TRUE(session.Shapes().empty()) << "faded out and removed";
         }
     }
@@ -249,18 +254,13 @@ TEST_F(ShapeSorter, DropIsJudgedWhereTheLastMoveWasWhileTheRewardRisesFromTheTou
     const double wrong = session.Time();
     EXPECT_EQ(session.Int("Score"), 10);
     Expect_At(session.Where("Star_Symbol"), kOutline[kTriangle], "snapped to the other outline");
-    // The rise takes its first step in the frame of the touch-up.
-    session.Run_To(wrong + 0.5 - 2 * kFrame);
-    std::vector<Value> signs = session.Nodes_With("L8_Wrong.png");
-    ASSERT_EQ(signs.size(), 1u);
-    EXPECT_EQ(signs[0]["opacity"].number(), 255);
-    EXPECT_NEAR(signs[0]["x"].number(), low.x, 1e-3);
-    EXPECT_LT(signs[0]["y"].number(), low.y * 1.1);
-    session.Run_To(wrong + 0.5 - kFrame);
-    signs = session.Nodes_With("L8_Wrong.png");
-    ASSERT_EQ(signs.size(), 1u);
-    EXPECT_NEAR(signs[0]["y"].number(), low.y * 1.1, 1e-3);
-    EXPECT_EQ(signs[0]["opacity"].number(), 0);
+    // The touch-up starts the rise; fully visible on the way up, the sign
+    // turns transparent in the frame it arrives.
+    const double rise = Action_Clock(wrong, Started_By::Touch);
+    Expect_Timeline(session, {{"the wrong sign rises", "L8_Wrong.png", "y", rise, kSign_Rise, low.y, low.y * 1.1}},
+                    {{"straight up", "L8_Wrong.png", "x", rise + kSign_Rise / 2, low.x},
+                     {"visible up to the top", "L8_Wrong.png", "opacity", rise + kSign_Rise - kFrame, 255},
+                     {"transparent at the top", "L8_Wrong.png", "opacity", rise + kSign_Rise, 0}});
     session.Run_To(wrong + 5);
     EXPECT_EQ(session.Nodes_With("L8_Wrong.png").size(), 1u) << "never removed";
 
@@ -295,12 +295,11 @@ TEST_F(ShapeSorter, DropOffEveryOutlineGlidesBackAndTheTurnStaysOpen) {
     Expect_At(session.Where("Drag_Dot[3]"), kParked, "drag dot parked");
     EXPECT_EQ(session.Log_Since(log), (Strings{"x==>800.000000,y==>560.000000"}));
 
-    // The glide takes its first step in the frame of the touch-up.
+    // The touch-up starts the glide from where the shape was let go.
     const double up = session.Time();
-    session.Run_To(up + 0.2 - 2 * kFrame);
-    EXPECT_GT(session.Where("Triangle_Symbol").x, kMiddle.x);
-    session.Run_To(up + 0.2 - kFrame);
-    Expect_At(session.Where("Triangle_Symbol"), kMiddle, "back in the middle in 0.2 s");
+    const double glide = Action_Clock(up, Started_By::Touch);
+    Expect_Timeline(session, {{"the shape glides back", "Triangle_Symbol", "x", glide, kGlide_Back, 800, kMiddle.x},
+                              {"the shape glides back", "Triangle_Symbol", "y", glide, kGlide_Back, 560, kMiddle.y}});
     session.Run_To(up + 3);
     EXPECT_EQ(session.Shapes().size(), 1u) << "no new shape while the turn is open";
     EXPECT_EQ(engine::queuedRandomCount(), 1u) << "and no draw";

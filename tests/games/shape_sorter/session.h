@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "games/smallest_first/timeline.h"
 #include "support/level_session.h"
 #include "support/linked_resources.h"
 
@@ -17,6 +18,10 @@ using test_support::Find_Node;
 using test_support::kFrame;
 using test_support::Strings;
 using test_support::Value;
+
+using game_timeline::Action_Clock;
+using game_timeline::Expect_Timeline;
+using game_timeline::Started_By;
 
 inline constexpr int kCircle = 1;
 inline constexpr int kStar = 2;
@@ -33,6 +38,14 @@ inline constexpr engine::Vec2 kOutline[4] = {{0, 0}, {512, 155}, {318, 325}, {70
 // input opens at 1.5 s.
 inline constexpr double kFirst_Shape = 1.0;
 inline constexpr double kInput_Open = 1.5;
+
+// The shapes' moves: a new one drops in from kDrop_In to kMiddle, one let
+// go off every outline glides back to kMiddle, a judged one fades out and
+// leaves; a wrong drop's sign rises by a tenth of its height.
+inline constexpr double kDrop_Time = 0.2;
+inline constexpr double kGlide_Back = 0.2;
+inline constexpr double kFade_Out = 0.4;
+inline constexpr double kSign_Rise = 0.5;
 
 // A raw arc4random result that Rand_Range(1, 7) turns into `kind`.
 std::uint32_t Raw_Draw(int kind);

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "fixture.h"
+#include "support/eases.h"
 
 namespace smallest_first_test {
 namespace {
 
 constexpr double kInput_Opens = 1.5;  // after the start tap, in the timers of that frame
+
+using test_support::Between;
 
 TEST_F(SmallestFirst, MissingNumbersCountAsZeroSoCircleFourCanGoGreenEarly) {
     session.Numbers({5, 6, 7, 2});
@@ -82,8 +85,16 @@ TEST_F(SmallestFirst, GrowingCircleIsHitOnlyInsideItsCurrentBox) {
 
     circle = session.Circle_At(2);
     half = circle.w * circle.sx / 2;
-    session.Tap_At(t + 2 * kFrame, {circle.x + half - 1, circle.y});
+    const double tap = t + 2 * kFrame;
+    session.Tap_At(tap, {circle.x + half - 1, circle.y});
     EXPECT_EQ(session.Circle_At(2).image, "L5_circle_red.png");
+
+    // The pulse starts from the scale the circle has grown to and comes back
+    // to the design scale after the growth is over: started later, it wins
+    // while both run.
+    const double pulse = Action_Clock(tap, Started_By::Touch);
+    const auto grown = static_cast<float>(Between(0, 1, (pulse - Action_Clock(start, Started_By::Timer)) / kGrow_In));
+    Expect_Timeline(session, Pulse_Of(2, pulse, {1, 1}, engine::Vec2{grown, grown}));
 }
 
 // A point relative to circle 2 at full size, or a fixed scene point.

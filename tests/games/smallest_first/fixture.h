@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "session.h"
+#include "timeline.h"
 
 namespace smallest_first_test {
 
+using game_timeline::Action_Clock;
+using game_timeline::Animation;
+using game_timeline::Expect_Timeline;
+using game_timeline::Sample;
+using game_timeline::Started_By;
 using Strings = std::vector<std::string>;
 
 constexpr double kRound_1 = 1.0;         // the first circles, after the start tap
@@ -21,6 +28,19 @@ constexpr double kTap_Gap = 0.15;        // between the taps of one player
 constexpr double kNext_Round = 1.0;      // after a win
 constexpr double kClean_Up = 0.5;        // after a win
 constexpr double kNumber_Delay[5] = {0, 0.5, 0.6, 0.7, 0.8};  // after the circles
+constexpr double kGrow_In = 0.5;         // a new circle, from scale 0
+constexpr double kPulse_Leg = 0.2;       // a tapped circle, up to kPulse and back
+constexpr double kPulse = 1.1;           // times the design scale
+constexpr double kFade_Out = 0.5;        // a won round's circles and numbers
+
+// Circle k's pulse on both axes, its run counted from `clock`: up to kPulse
+// times the design scale `scale` (1 on a 1024 x 768 screen) and back to it,
+// starting from `from`, the design scale unless the circle was still growing.
+inline std::vector<Animation> Pulse_Of(int k, double clock, engine::Vec2 scale = {1, 1},
+                                       std::optional<engine::Vec2> from = std::nullopt) {
+    return game_timeline::Pulse("circle " + std::to_string(k) + " pulses", Circle_Name(k), clock, kPulse_Leg, kPulse,
+                                scale, from.value_or(scale));
+}
 
 class SmallestFirst : public ::testing::Test {
 protected:

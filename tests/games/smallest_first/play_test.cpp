@@ -61,11 +61,18 @@ TEST_F(SmallestFirst, RoundStartsOneSecondAfterTheStartTapWithFourCirclesGrowing
     EXPECT_EQ(session.Ints("Circle_Number"), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_FALSE(session.Node("Result_Badge")["visible"].boolean());
 
-    session.Run_To(kRound_1 + 0.25);
-    EXPECT_NEAR(session.Circle_At(3).sx, 0.5f, 1e-4);
-    session.Run_To(kRound_1 + 0.5);
-    EXPECT_NEAR(session.Circle_At(3).sx, 1.0f, 1e-5) << "full size in 0.5 s";
-    EXPECT_NEAR(session.Circle_At(3).sy, 1.0f, 1e-5);
+    // From scale 0 to the design scale, 1 on this screen, started by the
+    // round's timer; then they rest there.
+    const double grow = Action_Clock(kRound_1, Started_By::Timer);
+    std::vector<Animation> growth;
+    std::vector<Sample> resting;
+    for (int k = 1; k <= 4; ++k) {
+        for (const char* axis : {"sx", "sy"}) {
+            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
+            resting.push_back({"circle " + std::to_string(k) + " grown", Circle_Name(k), axis, grow + 1.0, 1});
+        }
+    }
+    Expect_Timeline(session, growth, resting);
 }
 
 TEST_F(SmallestFirst, CirclesOfManyRoundsLieInTheirOwnBoxes) {
@@ -134,10 +141,6 @@ struct Judge_Case {
     int score;
 };
 
-std::string Image_Of(char c) {
-    return c == 'g' ? "L5_circle_green.png" : c == 'r' ? "L5_circle_red.png" : "L5_circle_blue.png";
-}
-
 TEST(SmallestFirstJudge, TapIsRightOnlyBelowEachOfTheOtherThree) {
     const Judge_Case cases[] = {
         {"the smallest first", {3, 9, 12, 5}, {1}, {"g", "b", "b", "b"}, {100, 9, 12, 5}, {1, 0, 0, 0}, 0},
@@ -170,7 +173,7 @@ TEST(SmallestFirstJudge, TapIsRightOnlyBelowEachOfTheOtherThree) {
         for (int k = 1; k <= 4; ++k) {
             const Value* circle = Find_Node(state["nodes"], "Circle_Sprite[" + std::to_string(k) + "]");
             ASSERT_NE(circle, nullptr);
-            EXPECT_EQ((*circle)["image"].string(), Image_Of(c.images[static_cast<std::size_t>(k - 1)][0]))
+            EXPECT_EQ((*circle)["image"].string(), Circle_Picture(c.images[static_cast<std::size_t>(k - 1)][0]))
                 << "circle " << k;
         }
         for (std::size_t i = 0; i < 4; ++i) {
@@ -214,8 +217,7 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
     session.Numbers({3, 9, 12, 5});
     const double first = kRound_1 + kNumbers_In + 0.1;
     session.Tap_At(first, Spot(1, 1));
-    session.Run_To(first + 0.4);
-    ASSERT_NEAR(session.Circle_At(1).sx, 1.0f, 1e-5) << "its first pulse is over";
+    Expect_Timeline(session, Pulse_Of(1, Action_Clock(first, Started_By::Touch)));
 
     const double again = first + 0.5;
     const std::size_t sounds = session.Audio_Mark();
@@ -228,11 +230,15 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
     session.Tap_At(again + 2 * kFrame, Spot(1, 4));
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png");
 
-    session.Run_To(again + 0.2 - kFrame);
-    EXPECT_NEAR(session.Circle_At(1).sx, 1.1f, 1e-4) << "up to 1.1 in 0.2 s";
-    EXPECT_NEAR(session.Circle_At(1).sy, 1.1f, 1e-4);
-    session.Run_To(again + 0.4);
-    EXPECT_NEAR(session.Circle_At(1).sx, 1.0f, 1e-5) << "and back in 0.2 s";
+    // The done circle pulses as any other: seen at its peak and at rest, the
+    // tap on circle 4 being too close behind for the quarters.
+    const double done_pulse = Action_Clock(again, Started_By::Touch);
+    std::vector<Sample> peak_and_rest;
+    for (const char* axis : {"sx", "sy"}) {
+        peak_and_rest.push_back({"the done circle's peak", Circle_Name(1), axis, done_pulse + kPulse_Leg, kPulse});
+        peak_and_rest.push_back({"the done circle at rest", Circle_Name(1), axis, done_pulse + 2 * kPulse_Leg, 1});
+    }
+    Expect_Timeline(session, Pulse_Of(4, Action_Clock(again + 2 * kFrame, Started_By::Touch)), peak_and_rest);
 }
 
 TEST_F(SmallestFirst, WinScoresTwentyFromTheTouchPoint) {
@@ -273,11 +279,11 @@ TEST_F(SmallestFirst, WonRoundFadesAndIsCleanedUpBeforeTheNextStarts) {
     const double win = Tap_Circles(1, {1, 4, 2, 3}, kRound_1 + kNumbers_In + 0.1);
     ASSERT_EQ(session.Int("Score"), 20);
 
-    // The fades start in the winning touch's frame and take a step in it:
-    // 16 of their 30 steps a quarter second later.
-    session.Run_To(win + 0.25);
-    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(session.Circle_At(k).opacity, 255 * 14 / 30, 1) << "circle " << k;
-    EXPECT_NEAR(session.Node("Number_Sprite[9]")["opacity"].number(), 255 * 14 / 30, 1);
+    // The winning touch fades the four circles and the numbers on them.
+    std::vector<std::string> fading;
+    for (const int n : {3, 9, 12, 5}) fading.push_back(Number_Name(n));
+    for (int k = 1; k <= 4; ++k) fading.push_back(Circle_Name(k));
+    Expect_Timeline(session, game_timeline::Fade_Outs(fading, Action_Clock(win, Started_By::Touch), kFade_Out));
 
     session.Run_To(win + kClean_Up - kFrame);
     EXPECT_EQ(session.All_Circles().size(), 4u);

@@ -53,7 +53,7 @@ void Smallest_First_Session::Numbers(const std::vector<int>& numbers) {
 
 Circle Smallest_First_Session::Circle_At(int k) {
     const Value state = State();
-    const Value* node = Find_Node(state["nodes"], "Circle_Sprite[" + std::to_string(k) + "]");
+    const Value* node = Find_Node(state["nodes"], Circle_Name(k));
     return node ? Circle_Of(*node) : Circle{};
 }
 

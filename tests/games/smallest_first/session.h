@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -25,6 +26,15 @@ using Round_Spots = std::array<engine::Vec2, 5>;
 // new process has it, before and after.
 std::vector<Round_Spots> Fresh_Launch_Rounds(int rounds, float W, float H);
 
+// The fields that keep circle k and the picture of number n.
+inline std::string Circle_Name(int k) { return "Circle_Sprite[" + std::to_string(k) + "]"; }
+inline std::string Number_Name(int n) { return "Number_Sprite[" + std::to_string(n) + "]"; }
+
+// The picture of a circle as the tables write it: "g"reen, "r"ed, "b"lue.
+inline std::string Circle_Picture(char c) {
+    return c == 'g' ? "L5_circle_green.png" : c == 'r' ? "L5_circle_red.png" : "L5_circle_blue.png";
+}
+
 // A circle as the dump shows it; `present` is false once it left the layer.
 struct Circle {
     bool present = false;
@@ -35,8 +45,9 @@ struct Circle {
 
 class Smallest_First_Session : public test_support::Level_Session {
 public:
-    explicit Smallest_First_Session(int width = 1024, int height = 768)
-        : Level_Session({.width = width, .height = height, .unlocked = 5}) {}
+    explicit Smallest_First_Session(int width = 1024, int height = 768,
+                                    std::string resourcesDir = GAME_SOURCE_DIR "/resources")
+        : Level_Session({.width = width, .height = height, .resourcesDir = std::move(resourcesDir), .unlocked = 5}) {}
 
     // Queues draws that give the next circles these numbers (1 to 15), in
     // the order the circles draw them (redraws after a clash included).

@@ -77,8 +77,11 @@ TEST(SmallestFirstScreens, WideScreenCirclesAndNumbersTakeTheScreenScale) {
     // Played on it like any other.
     const float x4 = spots[0][4].x;
     session.Tap_At(kRound_1 + 0.9, spots[0][1]);
-    session.Tap_At(kRound_1 + 1.05, {x4 + 37 * scale_x - 1, spots[0][4].y});
+    const double tap = kRound_1 + 1.05;
+    session.Tap_At(tap, {x4 + 37 * scale_x - 1, spots[0][4].y});
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png") << "its box is stretched with it";
+    // Its pulse is 1.1 times the screen's scale on each axis, and it rests at that scale.
+    Expect_Timeline(session, Pulse_Of(4, Action_Clock(tap, Started_By::Touch), {1366.0f / 1024, 1}));
 }
 
 TEST(SmallestFirstScreens, ScreenTooNarrowForAnyBoxStillPlays) {
