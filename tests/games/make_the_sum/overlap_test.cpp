@@ -100,8 +100,8 @@ TEST_F(MakeTheSumOverlap, DeselectionAndSelectionInOneTouch) {
 }
 
 // A toggle that ends the round clears the round's numbers and target; the
-// circles after it in the same touch are left alone, where the Part's loop
-// would select them at target 0 and win the cleared round again.
+// circles after it in the same touch are left alone: judged on, they would
+// be selected at target 0 and win the cleared round again.
 TEST_F(MakeTheSumOverlap, ToggleThatEndsTheRoundEndsTheTouch) {
     struct Case {
         const char* what;
