@@ -345,6 +345,37 @@ TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     EXPECT_EQ(session.Circles().size(), 5u);
 }
 
+// A pause within 0.5 s of a resume leaves the resume's input opening
+// pending: input opens under the popup with the clock and the circles stopped.
+TEST_F(CircleTap, HitUnderThePausePopupAfterAQuickSecondPauseScoresAndNothingElseMoves) {
+    session.Run_To(Pop_Time(3) + 0.1 - Circle_Tap_Session::kPause_Frames * kFrame);
+    session.Pause_From_Drawer();
+    const int time_left = session.Int("Time_Left");
+    const double resume = session.Resume();
+    // The resume closed the drawer: open it again and take the pause item
+    // where it is while it slides out.
+    session.Tap_Node(*session.probe().node("Setting_Btn"));
+    session.step();
+    session.Tap_Node(*session.probe().node("Drawer_Pause_Btn"));
+    session.step();
+    ASSERT_LT(session.Time(), resume + 0.5);
+    ASSERT_EQ(session.Int("Play_State"), 20);
+
+    session.Run_To(resume + 0.5);
+    ASSERT_EQ(session.Int("Play_State"), 1) << "opened under the popup";
+    const std::size_t sounds = session.Audio_Mark();
+    session.Tap_At(resume + 0.5 + kFrame, Spot(3));
+    EXPECT_EQ(session.Int("Score"), 10);
+    EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "awesome.mp3"}));
+    EXPECT_EQ(session.Latest().image, "L4_circle_green.png");
+
+    session.Run_To(resume + 4.0);
+    EXPECT_EQ(session.Circles().size(), 3u) << "no circle until the next resume";
+    EXPECT_EQ(session.Int("Time_Left"), time_left) << "the clock stays stopped";
+    EXPECT_EQ(session.Int("Play_State"), 1);
+    EXPECT_EQ(session.Node("Popup_Panel")["sy"].number(), 1) << "under the pause popup all along";
+}
+
 TEST_F(CircleTap, ProgressBarAndStarsFollowTheHits) {
     // Hit circles 2 to 46, 0.3 s after each pops: 450 points.
     for (int k = 2; k <= 46; ++k) {
