@@ -125,4 +125,12 @@ void Expect_Rows(std::vector<Row> rows, Run_To run_to, Value_Of value_of) {
     }
 }
 
+// The same on a level session (support/level_session.h): `node_of(row)`
+// gives the row's node as the state dump shows it now.
+template <class Session, class Node_Of>
+void Expect_Rows_On(Session& session, const std::vector<Row>& rows, Node_Of node_of) {
+    Expect_Rows(rows, [&session](double t) { session.Run_To(t); },
+                [&node_of](const Row& row) { return Read(node_of(row), row.property); });
+}
+
 }  // namespace action_timeline

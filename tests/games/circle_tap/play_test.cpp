@@ -40,9 +40,7 @@ protected:
 
     // Timeline rows on circle k, whatever the rows name it.
     void Expect_Circle_Rows(int k, const std::vector<Row>& rows) {
-        action_timeline::Expect_Rows(
-            rows, [this](double t) { session.Run_To(t); },
-            [this, k](const Row& row) { return action_timeline::Read(session.Circle_Node(k), row.property); });
+        action_timeline::Expect_Rows_On(session, rows, [this, k](const Row&) { return session.Circle_Node(k); });
     }
 
     Circle_Tap_Session session;

@@ -69,9 +69,8 @@ void Expect_At(const Value& node, double x, double y) {
 // Timeline rows on a field's node, or on the first node showing a picture
 // (the floating reward and cross, which no field keeps).
 void Expect_Rows(Same_Or_Different_Session& session, const std::vector<Row>& rows) {
-    action_timeline::Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
-        const Value node = session.Has_Node(row.node) ? session.Node(row.node) : session.Nodes_With(row.node).at(0);
-        return action_timeline::Read(node, row.property);
+    action_timeline::Expect_Rows_On(session, rows, [&session](const Row& row) {
+        return session.Has_Node(row.node) ? session.Node(row.node) : session.Nodes_With(row.node).at(0);
     });
 }
 
