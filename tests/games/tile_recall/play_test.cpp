@@ -31,10 +31,6 @@ constexpr double kCleared = 0.5;
 constexpr double kNext_Lit = 1.0;
 constexpr double kNext_Open = 1.3;
 
-const char* const kWrong = "L1_wrong.png";
-
-std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; }
-
 class TileRecall : public ::testing::Test {
 protected:
     void SetUp() override { session.Open_Level(1); }
