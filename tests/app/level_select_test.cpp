@@ -15,14 +15,7 @@
 namespace app_test {
 namespace {
 
-using action_timeline::Frame_At;
-using action_timeline::Joined;
-using action_timeline::kBoth_Axes;
-using action_timeline::Property;
-using action_timeline::Pulse_Rows;
-using action_timeline::Row;
-using action_timeline::Run_Value;
-using action_timeline::Started;
+using namespace action_timeline;
 using test_support::Back_In;
 using test_support::Back_In_Out;
 

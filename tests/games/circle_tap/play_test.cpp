@@ -13,14 +13,7 @@
 namespace circle_tap_test {
 namespace {
 
-using action_timeline::Frame_At;
-using action_timeline::Joined;
-using action_timeline::kBoth_Axes;
-using action_timeline::Property;
-using action_timeline::Pulse_Rows;
-using action_timeline::Row;
-using action_timeline::Run_Value;
-using action_timeline::Started;
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 // Circle k (from 1) pops up k seconds after the start tap while nothing is paused.
@@ -40,7 +33,7 @@ protected:
 
     // Timeline rows on circle k, whatever the rows name it.
     void Expect_Circle_Rows(int k, const std::vector<Row>& rows) {
-        action_timeline::Expect_Rows_On(session, rows, [this, k](const Row&) { return session.Circle_Node(k); });
+        Expect_Rows_On(session, rows, [this, k](const Row&) { return session.Circle_Node(k); });
     }
 
     Circle_Tap_Session session;
@@ -142,7 +135,8 @@ TEST_F(CircleTap, HitCirclePulsesOverItsGrowthAndFadesOutInHalfASecond) {
         rows.push_back({"circle 2", axis, pulse_done + kFrame, Grown(pulse_done + kFrame - Pop_Time(2))});
     }
     for (const double e : {0.1, 0.25, 0.4, 0.5}) {
-        rows.push_back({"circle 2", Property::Opacity, Frame_At(hit, Started::By_Touch, e), Run_Value(255, 0, e, 0.5)});
+        const double at = Frame_At(hit, Started::By_Touch, e);
+        rows.push_back({"circle 2", Property::Opacity, at, Run_Value(255, 0, e, 0.5)});
     }
     Expect_Circle_Rows(2, rows);
 }
@@ -357,6 +351,7 @@ TEST_F(CircleTap, HitUnderThePausePopupAfterAQuickSecondPauseScoresAndNothingEls
     session.Tap_Node(*session.probe().node("Drawer_Pause_Btn"));
     session.step();
     ASSERT_LT(session.Time(), resume + 0.5);
+    ASSERT_EQ(session.Node("Resume_Btn")["x"].number(), 512) << "paused again";
     ASSERT_EQ(session.Int("Play_State"), 20);
 
     session.Run_To(resume + 0.5);

@@ -15,11 +15,7 @@
 namespace moving_arrows_test {
 namespace {
 
-using action_timeline::Frame_At;
-using action_timeline::Property;
-using action_timeline::Row;
-using action_timeline::Run_Value;
-using action_timeline::Started;
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 // From the start tap: the first draw, the first wave, answering and input.
@@ -171,7 +167,7 @@ TEST(MovingArrowsTravel, EachArrowGlidesOneSecondOnTheGridAndRemovesItself) {
         };
         for (const double e : {0.25, 0.5, 0.75, 1.0 - kFrame}) Glide_Rows(1, e);
         Glide_Rows(2, 0);
-        action_timeline::Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
+        Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
             const std::size_t number = std::stoul(row.node.substr(row.node.find(' ') + 1));
             const Arrow arrow = session.Arrows().at(number - 1);
             return row.property == Property::X ? arrow.x : arrow.y;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,7 @@
 namespace same_or_different_test {
 namespace {
 
-using action_timeline::Frame_At;
-using action_timeline::Joined;
-using action_timeline::kBoth_Axes;
-using action_timeline::Property;
-using action_timeline::Pulse_Rows;
-using action_timeline::Row;
-using action_timeline::Run_Value;
-using action_timeline::Started;
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 // The game's resources, with both button pictures replaced by one of
@@ -33,6 +25,12 @@ std::string Wide_Button(const std::string& name) {
     return name == "write_btn.png" || name == "close_btn.png" ? "mainscreen_play.png" : name;
 }
 
+// The folder of those resources, made once for the test program.
+std::string Resources() {
+    static const test_support::Linked_Resources resources(Wide_Button);
+    return resources.path();
+}
+
 const engine::Vec2 kBoth_Buttons{512, 230};
 
 // The first symbol lands by 2.5 s, when input opens; answered a frame later.
@@ -40,23 +38,12 @@ constexpr double kAnswer = 2.5 + kFrame;
 
 struct Both_Case {
     const char* what;
-    int kind;       // the first symbol, judged against the reference circle
+    int kind;        // the first symbol, judged against the reference circle
     Strings sounds;  // the same button's click and verdict, then the different button's
-    float exit_x;   // the truth of the turn: left when the same kind
+    float exit_x;    // the truth of the turn: left when the same kind
 };
 
-class SameOrDifferentOverlap : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { resources_ = std::make_unique<test_support::Linked_Resources>(Wide_Button); }
-    static void TearDownTestSuite() { resources_.reset(); }
-
-    static std::string Resources() { return resources_->path(); }
-
-private:
-    inline static std::unique_ptr<test_support::Linked_Resources> resources_;
-};
-
-TEST_F(SameOrDifferentOverlap, OneTouchOnBothButtonsAnswersTwiceSameFirst) {
+TEST(SameOrDifferentOverlap, OneTouchOnBothButtonsAnswersTwiceSameFirst) {
     const Both_Case cases[] = {
         {"a circle: same is right", kCircle, {"Button.mp3", "awesome.mp3", "Button.mp3", "no_no_no.mp3"}, 300},
         {"a star: different is right", kStar, {"Button.mp3", "no_no_no.mp3", "Button.mp3", "awesome.mp3"}, 700},
@@ -87,7 +74,7 @@ TEST_F(SameOrDifferentOverlap, OneTouchOnBothButtonsAnswersTwiceSameFirst) {
             const double at = Frame_At(kAnswer, Started::By_Touch, e);
             rows.push_back({symbol, Property::X, at, Run_Value(512, c.exit_x, e, 0.5)});
         }
-        action_timeline::Expect_Rows_On(session, rows, [&](const Row& row) { return session.Node(row.node); });
+        Expect_Rows_On(session, rows, [&](const Row& row) { return session.Node(row.node); });
 
         // The answered symbol gone, and one next symbol, a circle, drawn a
         // frame after the answer and dropping in 0.5 s later.

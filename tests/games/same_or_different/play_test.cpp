@@ -16,13 +16,7 @@
 namespace same_or_different_test {
 namespace {
 
-using action_timeline::Frame_At;
-using action_timeline::kBoth_Axes;
-using action_timeline::Property;
-using action_timeline::Pulse_Rows;
-using action_timeline::Row;
-using action_timeline::Run_Value;
-using action_timeline::Started;
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 enum class Button { Same, Diff };
@@ -69,7 +63,7 @@ void Expect_At(const Value& node, double x, double y) {
 // Timeline rows on a field's node, or on the first node showing a picture
 // (the floating reward and cross, which no field keeps).
 void Expect_Rows(Same_Or_Different_Session& session, const std::vector<Row>& rows) {
-    action_timeline::Expect_Rows_On(session, rows, [&session](const Row& row) {
+    Expect_Rows_On(session, rows, [&session](const Row& row) {
         return session.Has_Node(row.node) ? session.Node(row.node) : session.Nodes_With(row.node).at(0);
     });
 }
@@ -298,7 +292,7 @@ TEST(SameOrDifferentFirstSymbol, IsJudgedAgainstTheReferenceCircle) {
         // the cross and the reward stay opaque until their move ends.
         const std::initializer_list<double> inside = {0.1, 0.25, 0.4, 0.5 - kFrame};
         const engine::Vec2 exit{static_cast<float>(c.exit_x), 400};
-        std::vector<Row> rows = action_timeline::Joined(
+        std::vector<Row> rows = Joined(
             {Half_Second_Move(Field(c.kind), a, Started::By_Touch, {512, 400}, exit, inside),
              Half_Second_Move(floated, a, Started::By_Touch, {512, 400}, {512, 450}, inside)});
         for (const double e : inside) {
@@ -483,7 +477,7 @@ TEST_F(SameOrDifferent, AnsweredButtonPulsesToNineTenthsAndBack) {
     for (const Pulse_Case& c : cases) {
         SCOPED_TRACE(c.name);
         Answer(a, c.button);
-        Expect_Rows(session, action_timeline::Joined({Pulse_Rows(c.name, kBoth_Axes, a, 1, 0.9, 1),
+        Expect_Rows(session, Joined({Pulse_Rows(c.name, kBoth_Axes, a, 1, 0.9, 1),
                                                       Pulse_Rows(c.other, kBoth_Axes, a, 1, 1, 1)}));
         a += kTurn;
     }

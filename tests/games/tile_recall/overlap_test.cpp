@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +15,7 @@
 namespace tile_recall_test {
 namespace {
 
-using action_timeline::Joined;
-using action_timeline::kBoth_Axes;
-using action_timeline::Pulse_Rows;
-using action_timeline::Row;
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
@@ -29,6 +25,12 @@ using Tiles = std::set<int>;
 std::string Wide_Tile(const std::string& name) {
     const bool tile = name == kBlue || name == kYellow || name == kWrong;
     return tile ? "mainscreen_play.png" : name;
+}
+
+// The folder of those resources, made once for the test program.
+std::string Resources() {
+    static const test_support::Linked_Resources resources(Wide_Tile);
+    return resources.path();
 }
 
 // The touch in the boxes of tiles 1 and 2, and points in one tile's box only.
@@ -51,40 +53,15 @@ struct Touch_Case {
     int hits, misses, score;
 };
 
-class TileRecallOverlap : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { resources_ = std::make_unique<test_support::Linked_Resources>(Wide_Tile); }
-    static void TearDownTestSuite() { resources_.reset(); }
-
-    static std::string Resources() { return resources_->path(); }
-
-private:
-    inline static std::unique_ptr<test_support::Linked_Resources> resources_;
-};
-
-TEST_F(TileRecallOverlap, OneTouchJudgesEveryUntappedTileInItInTileOrder) {
+TEST(TileRecallOverlap, OneTouchJudgesEveryUntappedTileInItInTileOrder) {
     const Touch_Case cases[] = {
         {"two right tiles at once", 1, {1, 2, 3}, {}, {1, 2}, {"Button.mp3", "Button.mp3"}, 2, 0, 0},
         // Tile 1's miss is counted first, so tile 2's hit ends a round with one miss.
-        {"a wrong tile, then the third right one",
-         43,
-         {2, 5, 9},
-         {kOnly_5, kOnly_9},
-         {1, 2},
-         {"Button.mp3", "Button.mp3", "awesome.mp3"},
-         3,
-         1,
-         15},
+        {"a wrong tile, then the third right one", 43, {2, 5, 9}, {kOnly_5, kOnly_9}, {1, 2},
+         {"Button.mp3", "Button.mp3", "awesome.mp3"}, 3, 1, 15},
         // Tile 1's hit is counted first; tile 2's miss is the second one and ends the round.
-        {"a right tile, then the second wrong one",
-         22,
-         {1, 5, 9},
-         {kOnly_5, kOnly_6},
-         {1, 2},
-         {"Button.mp3", "Button.mp3", "no_no_no.mp3"},
-         2,
-         2,
-         0},
+        {"a right tile, then the second wrong one", 22, {1, 5, 9}, {kOnly_5, kOnly_6}, {1, 2},
+         {"Button.mp3", "Button.mp3", "no_no_no.mp3"}, 2, 2, 0},
         {"a tile tapped before is left out", 1, {1, 2, 3}, {kOnly_1}, {2}, {"Button.mp3"}, 2, 0, 0},
     };
     for (const Touch_Case& c : cases) {
@@ -118,7 +95,7 @@ TEST_F(TileRecallOverlap, OneTouchJudgesEveryUntappedTileInItInTileOrder) {
             pulses = Joined({pulses, Pulse_Rows(Tile_Name(k), kBoth_Axes, t, 1, peak, 1)});
         }
         EXPECT_EQ(session.Int("Tile_Tapped", 3), 0) << "its box stops short of the touch";
-        action_timeline::Expect_Rows_On(session, pulses, [&](const Row& row) { return session.Node(row.node); });
+        Expect_Rows_On(session, pulses, [&](const Row& row) { return session.Node(row.node); });
     }
 }
 
