@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action_timeline.h"
 #include "app/content_files.h"
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
@@ -125,7 +126,22 @@ public:
 
     // `seconds` after a tap whose down came at `tapped`: what the tap starts
     // (actions, a fade) is stepped in the tap's own frame already.
-    void afterTap(double tapped, double seconds) { at(tapped + seconds - kFrame); }
+    void afterTap(double tapped, double seconds) {
+        at(action_timeline::Frame_At(tapped, action_timeline::Started::By_Touch, seconds));
+    }
+
+    // Timeline rows on the nodes of the running scene, or of the scene
+    // fading out; a row's node is the field that keeps it.
+    void expectRows(const std::vector<action_timeline::Row>& rows) {
+        action_timeline::Expect_Rows(
+            rows, [this](double t) { at(t); },
+            [this](const action_timeline::Row& row) { return action_timeline::Read(node(row.node), row.property); });
+    }
+    void expectOutgoingRows(const std::vector<action_timeline::Row>& rows) {
+        action_timeline::Expect_Rows(rows, [this](double t) { at(t); }, [this](const action_timeline::Row& row) {
+            return action_timeline::Read(outgoingNode(row.node), row.property);
+        });
+    }
 
     // The files of the effects played so far, from the `first` on.
     std::vector<std::string> effects(std::size_t first = 0) const {

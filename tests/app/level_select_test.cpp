@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
+#include <vector>
 
+#include "action_timeline.h"
 #include "app/globals.h"
 #include "app_fixture.h"
+#include "support/eases.h"
 
 namespace app_test {
 namespace {
+
+using namespace action_timeline;
+using test_support::Back_In;
+using test_support::Back_In_Out;
 
 constexpr float kNextX = 924, kBackX = 100, kArrowY = 90;
 constexpr float kMiddleX = 512, kCardY = 400;
@@ -83,22 +91,28 @@ TEST_F(LevelSelect, BuildPlacesEverythingOutOfSightAndDimsLockedCards) {
     EXPECT_EQ(backBtn["z"].number(), 10);
 }
 
+// From the build: card 1 falls from 1.0 s, the home button and the arrows
+// come in from 1.5 s, each from its timer; every move lasts 1.0 s.
+constexpr double kCard_Falls = 1.0;
+constexpr double kButtons_Come = 1.5;
+
 TEST_F(LevelSelect, CardFallsInUnderABackEaseInAndTheButtonsCrossIn) {
     app.at(2.3);
     built = app.tap(512, 175);
-    app.at(built + 1.0);
-    expectAt(app.node(card(1)), 512, 1168);
-    // Half way through a back-ease in the card is still above its start.
-    app.at(built + 1.5);
-    const Value falling = app.node(card(1));
-    EXPECT_GT(falling["y"].number(), 1168 + 60);
-    expectAt(app.node("Home_Btn"), 512, -718);
-    app.at(built + 2.0);
-    expectAt(app.node(card(1)), 512, 400);
-    app.at(built + 2.5);
-    expectAt(app.node("Home_Btn"), 512, 50);
-    expectAt(app.node("Next_Btn"), 924, 90);
-    expectAt(app.node("Back_Btn"), 100, 90);
+    std::vector<Row> rows;
+    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const double falls = Frame_At(built + kCard_Falls, Started::By_Timer, e);
+        rows.push_back({card(1), Property::Y, falls, Run_Value(1168, 400, e, 1.0, Back_In)});
+        rows.push_back({card(1), Property::X, falls, kMiddleX});
+        const double comes = Frame_At(built + kButtons_Come, Started::By_Timer, e);
+        rows.push_back({"Home_Btn", Property::Y, comes, Run_Value(-718, 50, e, 1.0, Back_In_Out)});
+        rows.push_back({"Home_Btn", Property::X, comes, 512});
+        rows.push_back({"Next_Btn", Property::X, comes, Run_Value(-100, kNextX, e, 1.0, Back_In_Out)});
+        rows.push_back({"Next_Btn", Property::Y, comes, kArrowY});
+        rows.push_back({"Back_Btn", Property::X, comes, Run_Value(1124, kBackX, e, 1.0, Back_In_Out)});
+        rows.push_back({"Back_Btn", Property::Y, comes, kArrowY});
+    }
+    app.expectRows(rows);
 }
 
 // Where every card rests with card `middle` in the middle, and the arrows' opacities.
@@ -131,16 +145,36 @@ TEST_F(LevelSelect, NextPagesThroughAllEightCardsAndBackReturns) {
     EXPECT_EQ(effects(), std::vector<std::string>(14, "Button.mp3"));
 }
 
+// A card's move in a slide.
+struct Card_Move {
+    int card;
+    float from, to;
+};
+
+// A slide's moves from an arrow's tap, each 1.0 s under a back-ease in-out.
+std::vector<Row> Slide_Rows(double tapped, std::initializer_list<Card_Move> moves) {
+    std::vector<Row> rows;
+    for (const double e : {0.25, 0.5, 0.75, 1.0}) {
+        const double at = Frame_At(tapped, Started::By_Touch, e);
+        for (const Card_Move& move : moves) {
+            rows.push_back({card(move.card), Property::X, at, Run_Value(move.from, move.to, e, 1.0, Back_In_Out)});
+            rows.push_back({card(move.card), Property::Y, at, kCardY});
+        }
+    }
+    return rows;
+}
+
 TEST_F(LevelSelect, ASlideEasesInAndOutOverOneSecond) {
     open();
-    const double tapped = app.tap(kNextX, kArrowY);
-    // Half way through a back-ease in-out is half way along.
-    app.afterTap(tapped, 0.5);
-    expectAt(app.node(card(1)), 0, kCardY);
-    expectAt(app.node(card(2)), 1024, kCardY);
-    app.afterTap(tapped, 1.0);
-    expectAt(app.node(card(1)), -512, kCardY);
-    expectAt(app.node(card(2)), 512, kCardY);
+    const double next = app.tap(kNextX, kArrowY);
+    app.expectRows(Joined({Slide_Rows(next, {{1, 512, -512}, {2, 1536, 512}, {3, 1536, 1536}}),
+                           Pulse_Rows("Next_Btn", kBoth_Axes, next, 1, 0.9, 1)}));
+    app.at(next + 1.0);  // the slide's lock is over
+
+    const double back = app.tap(kBackX, kArrowY);
+    app.expectRows(Joined({Slide_Rows(back, {{1, -512, 512}, {2, 512, 1536}, {3, 1536, 1536}}),
+                           Pulse_Rows("Back_Btn", kBoth_Axes, back, 1, 0.9, 1)}));
+    expectCarousel(app, 1);
 }
 
 TEST_F(LevelSelect, ASlideLocksEveryControlForExactlyOneSecond) {
@@ -183,10 +217,7 @@ TEST_F(LevelSelect, BackOnTheFirstCardOnlySoundsAndPulses) {
     EXPECT_EQ(state["Card_Index"].number(), 0);
     EXPECT_FALSE(state["touch_paused"].boolean());
     EXPECT_EQ(effects(), std::vector<std::string>{"Button.mp3"});
-    app.afterTap(tapped, 0.2);
-    expectScale(app.node("Back_Btn"), 0.9f, 0.9f);
-    app.afterTap(tapped, 0.4);
-    expectScale(app.node("Back_Btn"), 1, 1);
+    app.expectRows(Pulse_Rows("Back_Btn", kBoth_Axes, tapped, 1, 0.9, 1));
     expectCarousel(app, 1);
 }
 
@@ -222,10 +253,7 @@ TEST_F(LevelSelect, TheFirstCardOpensLevelOneWithYupiAndAPulse) {
     EXPECT_EQ(effects(), std::vector<std::string>{"yupi.mp3"});
     EXPECT_EQ(app.scene(), "Level_Screen_1");
     // Shrinks a little under the fade, then back to its resting 1.2.
-    app.afterTap(tapped, 0.2);
-    expectScale(app.outgoingNode(card(1)), 1.1f, 1.1f);
-    app.afterTap(tapped, 0.4);
-    expectScale(app.outgoingNode(card(1)), 1.2f, 1.2f);
+    app.expectOutgoingRows(Pulse_Rows(card(1), kBoth_Axes, tapped, 1.2, 1.1, 1.2));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }
@@ -289,10 +317,8 @@ TEST_F(LevelSelect, HomeSqueezesAlongXAndLeadsToTheTitle) {
     EXPECT_EQ(app.outgoingName(), "Level_Screen");
     // A new title, from the start of its time line.
     expectAt(app.node("Title_Sprite"), 312, 1218);
-    app.afterTap(tapped, 0.2);
-    expectScale(app.outgoingNode("Home_Btn"), 0.8f, 1);
-    app.afterTap(tapped, 0.4);
-    expectScale(app.outgoingNode("Home_Btn"), 1, 1);
+    app.expectOutgoingRows(Joined({Pulse_Rows("Home_Btn", {Property::Scale_X}, tapped, 1, 0.8, 1),
+                                   Pulse_Rows("Home_Btn", {Property::Scale_Y}, tapped, 1, 1, 1)}));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }

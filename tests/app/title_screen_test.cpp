@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "action_timeline.h"
 #include "app/globals.h"
 #include "app_fixture.h"
+#include "support/eases.h"
 
 namespace app_test {
 namespace {
+
+using namespace action_timeline;
+using test_support::Back_In_Out;
+using test_support::Between;
 
 TEST(TitleScreen, BuildPlacesTheArtOutOfSight) {
     App app;
@@ -33,38 +42,47 @@ TEST(TitleScreen, BuildPlacesTheArtOutOfSight) {
     EXPECT_FALSE(state["touch_paused"].boolean());
 }
 
-TEST(TitleScreen, TitleFallsInFromPointFourToOnePointFourAndRocks) {
+// The title's drop and rock start 0.4 s after launch, the play button's rise
+// and breathing 1.2 s after it, each from its timer.
+constexpr double kTitle_Starts = 0.4;
+constexpr double kButton_Starts = 1.2;
+
+double Title_At(double elapsed) { return Frame_At(kTitle_Starts, Started::By_Timer, elapsed); }
+double Button_At(double elapsed) { return Frame_At(kButton_Starts, Started::By_Timer, elapsed); }
+
+TEST(TitleScreen, TitleDropsUnderABackEaseInOutAndRocksForEver) {
+    std::vector<Row> rows;
+    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0, 10.5}) {
+        rows.push_back({"Title_Sprite", Property::Y, Title_At(e), Run_Value(1218, 450, e, 1.0, Back_In_Out)});
+        rows.push_back({"Title_Sprite", Property::X, Title_At(e), 312});
+    }
+    // 0 to 1 degree in 0.5 s, then 2 degrees every 0.5 s, back and forth.
+    const std::pair<double, double> rock[] = {
+        {0.25, Between(0, 1, 0.5)}, {0.5, 1},  {0.6, Between(1, -1, 0.2)}, {0.75, 0},
+        {1.0, -1},                  {1.25, 0}, {1.5, 1},                   {10.5, 1},
+    };
+    for (const auto& [e, degrees] : rock) rows.push_back({"Title_Sprite", Property::Rotation, Title_At(e), degrees});
     App app;
-    app.at(0.4);
-    expectAt(app.node("Title_Sprite"), 312, 1218);
-    // Half way through a back-ease in-out is half way along.
-    app.at(0.9);
-    expectAt(app.node("Title_Sprite"), 312, 834, 0.5f);
-    EXPECT_NEAR(app.node("Title_Sprite")["rotation"].number(), 1, 1e-3);
-    app.at(1.4);
-    expectAt(app.node("Title_Sprite"), 312, 450);
-    EXPECT_NEAR(app.node("Title_Sprite")["rotation"].number(), -1, 1e-3);
-    // It rocks for ever and stays in place.
-    app.at(10.9);
-    expectAt(app.node("Title_Sprite"), 312, 450);
-    EXPECT_NEAR(app.node("Title_Sprite")["rotation"].number(), 1, 1e-3);
+    app.expectRows(rows);
 }
 
-TEST(TitleScreen, PlayButtonRisesFromOnePointTwoToTwoPointTwoAndBreathes) {
+TEST(TitleScreen, PlayButtonRisesUnderABackEaseInOutAndBreathesForEver) {
+    std::vector<Row> rows;
+    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0, 3.0}) {
+        rows.push_back({"Play_Btn", Property::Y, Button_At(e), Run_Value(-593, 175, e, 1.0, Back_In_Out)});
+        rows.push_back({"Play_Btn", Property::X, Button_At(e), 512});
+    }
+    // Up to 1.1 in 1.0 s and back in 1.0 s, for ever.
+    const std::pair<double, double> breath[] = {
+        {0, 1},   {0.5, Between(1, 1.1, 0.5)}, {1.0, 1.1}, {1.5, Between(1.1, 1, 0.5)},
+        {2.0, 1}, {2.5, Between(1, 1.1, 0.5)}, {3.0, 1.1},
+    };
+    for (const auto& [e, scale] : breath) {
+        rows.push_back({"Play_Btn", Property::Scale_X, Button_At(e), scale});
+        rows.push_back({"Play_Btn", Property::Scale_Y, Button_At(e), scale});
+    }
     App app;
-    app.at(1.2);
-    expectAt(app.node("Play_Btn"), 512, -593);
-    expectScale(app.node("Play_Btn"), 1, 1);
-    app.at(1.7);
-    expectAt(app.node("Play_Btn"), 512, -209, 0.5f);
-    app.at(2.2);
-    expectAt(app.node("Play_Btn"), 512, 175);
-    expectScale(app.node("Play_Btn"), 1.1f, 1.1f);
-    app.at(3.2);
-    expectScale(app.node("Play_Btn"), 1, 1);
-    app.at(4.2);
-    expectScale(app.node("Play_Btn"), 1.1f, 1.1f);
-    expectAt(app.node("Play_Btn"), 512, 175);
+    app.expectRows(rows);
 }
 
 TEST(TitleScreen, PlayLeadsToTheLevelSelectThroughAHalfSecondFade) {
@@ -95,13 +113,10 @@ TEST(TitleScreen, PlayLeadsToTheLevelSelectThroughAHalfSecondFade) {
 
 TEST(TitleScreen, PlayPulsesTheButtonWhileItBreathes) {
     App app;
-    app.at(3.2);  // resting at (1, 1), breathing out again
+    app.at(Button_At(2.0));  // resting at (1, 1), about to breathe out again
     const double tapped = app.tap(512, 175);
-    // The pulse started later wins while both run: 1.1 at 0.2 s, 1.0 at 0.4 s.
-    app.afterTap(tapped, 0.2);
-    expectScale(app.outgoingNode("Play_Btn"), 1.1f, 1.1f);
-    app.afterTap(tapped, 0.4);
-    expectScale(app.outgoingNode("Play_Btn"), 1, 1);
+    // The pulse, started later, wins while both run: 1.1 at 0.2 s, 1.0 at 0.4 s.
+    app.expectOutgoingRows(Pulse_Rows("Play_Btn", kBoth_Axes, tapped, 1, 1.1, 1));
 }
 
 TEST(TitleScreen, TapOutsideThePlayButtonOnlyKeepsThePointAndLogs) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/action_timeline.h"
 #include "session.h"
 
 namespace circle_tap_test {
 namespace {
 
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 // Circle k (from 1) pops up k seconds after the start tap while nothing is paused.
@@ -28,6 +30,11 @@ protected:
     }
 
     engine::Vec2 Spot(int k) const { return spots_.at(static_cast<std::size_t>(k - 1)); }
+
+    // Timeline rows on circle k, whatever the rows name it.
+    void Expect_Circle_Rows(int k, const std::vector<Row>& rows) {
+        Expect_Rows_On(session, rows, [this, k](const Row&) { return session.Circle_Node(k); });
+    }
 
     Circle_Tap_Session session;
 
@@ -98,21 +105,40 @@ TEST_F(CircleTap, SixtyCirclesAtTheFreshLaunchSpotsInsideTheMiddleOfThePlayArea)
     EXPECT_TRUE(circles.back().latest);
 }
 
+// A circle's scale `elapsed` into its life: up to 1.0 in 0.5 s, down to 0 in the next 0.5 s.
+double Grown(double elapsed) {
+    return elapsed <= 0.5 ? Run_Value(0, 1, elapsed, 0.5) : Run_Value(1, 0, elapsed - 0.5, 0.5);
+}
+
 TEST_F(CircleTap, GrowsToScaleOneInHalfASecondAndShrinksToZeroInTheNext) {
-    std::vector<float> scales;
-    for (int f = 0; f <= 60; ++f) {
-        session.Run_To(Pop_Time(2) + f * kFrame);
-        const Circle second = session.Circles().at(1);
-        EXPECT_EQ(second.sx, second.sy);
-        scales.push_back(second.sx);
+    std::vector<Row> rows;
+    for (const double e : {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}) {
+        const double at = Frame_At(Pop_Time(2), Started::By_Timer, e);
+        for (const Property axis : kBoth_Axes) rows.push_back({"circle 2", axis, at, Grown(e)});
     }
-    EXPECT_EQ(scales.front(), 0);
-    EXPECT_NEAR(scales[30], 1.0f, 1e-4) << "full size at 0.5 s";
-    EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.0f, 1e-4);
-    EXPECT_TRUE(std::is_sorted(scales.begin(), scales.begin() + 31));
-    EXPECT_TRUE(std::is_sorted(scales.begin() + 30, scales.end(), std::greater<>()));
-    EXPECT_NEAR(scales.back(), 0, 1e-4) << "gone as the next circle pops up";
-    EXPECT_EQ(session.Circles().size(), 3u);
+    Expect_Circle_Rows(2, rows);
+    EXPECT_EQ(session.Circles().size(), 3u) << "gone as the next circle pops up";
+}
+
+// A hit 0.25 s into circle 2: the pulse from the scale the touch meets wins
+// over the grow-and-shrink while both run, the shrink takes over again once
+// the pulse is done, and the fade-out runs its 0.5 s.
+TEST_F(CircleTap, HitCirclePulsesOverItsGrowthAndFadesOutInHalfASecond) {
+    const double hit = Pop_Time(2) + 0.25;
+    session.Tap_At(hit, Spot(2));
+    ASSERT_EQ(session.Int("Score"), 10);
+    // The touch is served before the frame's action step.
+    const double met = Grown(hit - kFrame - Pop_Time(2));
+    const double pulse_done = Frame_At(hit, Started::By_Touch, 0.4);
+    std::vector<Row> rows = Pulse_Rows("circle 2", kBoth_Axes, hit, met, 1.1, 1.0);
+    for (const Property axis : kBoth_Axes) {
+        rows.push_back({"circle 2", axis, pulse_done + kFrame, Grown(pulse_done + kFrame - Pop_Time(2))});
+    }
+    for (const double e : {0.1, 0.25, 0.4, 0.5}) {
+        const double at = Frame_At(hit, Started::By_Touch, e);
+        rows.push_back({"circle 2", Property::Opacity, at, Run_Value(255, 0, e, 0.5)});
+    }
+    Expect_Circle_Rows(2, rows);
 }
 
 TEST_F(CircleTap, FirstCircleCanBeHitOnlyOnceInputOpens) {
@@ -154,11 +180,7 @@ TEST_F(CircleTap, HitTurnsTheCircleGreenAndRewardsIt) {
     EXPECT_EQ(rewards[0]["x"].number(), at.x);
     EXPECT_NEAR(rewards[0]["y"].number(), at.y + at.y * 0.1 / 30, 1e-3);
 
-    // The pulse runs over the grow-and-shrink: up to 1.1 in 0.2 s.
-    session.Run_To(hit + 0.2 - kFrame);
-    EXPECT_NEAR(session.Latest().sx, 1.1f, 1e-3);
     session.Run_To(hit + 0.5);
-    EXPECT_EQ(session.Latest().opacity, 0) << "faded out in 0.5 s";
     rewards = session.Nodes_With("plus_ten.png");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]["x"].number(), at.x);
@@ -286,7 +308,7 @@ TEST_F(CircleTap, TapThatClosesTheDrawerIsStillJudged) {
 
 TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     // The drawer's pause lands 0.2 s into circle 3.
-    session.Run_To(Pop_Time(3) + 0.2 - 37 * kFrame);
+    session.Run_To(Pop_Time(3) + 0.2 - Circle_Tap_Session::kPause_Frames * kFrame);
     session.Pause_From_Drawer();
     ASSERT_NEAR(session.Time(), Pop_Time(3) + 0.2, 1e-9);
     ASSERT_EQ(session.Int("Play_State"), 20);
@@ -313,6 +335,38 @@ TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     EXPECT_EQ(session.Latest().x, Spot(4).x);
     session.Run_To(resume + 2.0);
     EXPECT_EQ(session.Circles().size(), 5u);
+}
+
+// A pause within 0.5 s of a resume leaves the resume's input opening
+// pending: input opens under the popup with the clock and the circles stopped.
+TEST_F(CircleTap, HitUnderThePausePopupAfterAQuickSecondPauseScoresAndNothingElseMoves) {
+    session.Run_To(Pop_Time(3) + 0.1 - Circle_Tap_Session::kPause_Frames * kFrame);
+    session.Pause_From_Drawer();
+    const int time_left = session.Int("Time_Left");
+    const double resume = session.Resume();
+    // The resume closed the drawer: open it again and take the pause item
+    // where it is while it slides out.
+    session.Tap_Node(*session.probe().node("Setting_Btn"));
+    session.step();
+    session.Tap_Node(*session.probe().node("Drawer_Pause_Btn"));
+    session.step();
+    ASSERT_LT(session.Time(), resume + 0.5);
+    ASSERT_EQ(session.Node("Resume_Btn")["x"].number(), 512) << "paused again";
+    ASSERT_EQ(session.Int("Play_State"), 20);
+
+    session.Run_To(resume + 0.5);
+    ASSERT_EQ(session.Int("Play_State"), 1) << "opened under the popup";
+    const std::size_t sounds = session.Audio_Mark();
+    session.Tap_At(resume + 0.5 + kFrame, Spot(3));
+    EXPECT_EQ(session.Int("Score"), 10);
+    EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "awesome.mp3"}));
+    EXPECT_EQ(session.Latest().image, "L4_circle_green.png");
+
+    session.Run_To(resume + 4.0);
+    EXPECT_EQ(session.Circles().size(), 3u) << "no circle until the next resume";
+    EXPECT_EQ(session.Int("Time_Left"), time_left) << "the clock stays stopped";
+    EXPECT_EQ(session.Int("Play_State"), 1);
+    EXPECT_EQ(session.Node("Popup_Panel")["sy"].number(), 1) << "under the pause popup all along";
 }
 
 TEST_F(CircleTap, ProgressBarAndStarsFollowTheHits) {

@@ -7,19 +7,19 @@
 namespace circle_tap_test {
 
 namespace {
-void Collect_Circles(const Value& nodes, std::vector<Circle>& out) {
+// The circles' nodes of a dump, in drawing order.
+void Collect_Circles(const Value& nodes, std::vector<Value>& out) {
     for (const Value& node : nodes.array()) {
         const Value* image = node.find("image");
-        if (image && image->string().rfind("L4_circle_", 0) == 0) {
-            const Value* name = node.find("name");
-            out.push_back({image->string(), static_cast<float>(node["x"].number()),
-                           static_cast<float>(node["y"].number()), static_cast<float>(node["sx"].number()),
-                           static_cast<float>(node["sy"].number()), static_cast<int>(node["opacity"].number()),
-                           static_cast<int>(node["z"].number()), static_cast<float>(node["w"].number()),
-                           name && name->string() == "Circle_Sprite"});
-        }
+        if (image && image->string().rfind("L4_circle_", 0) == 0) out.push_back(node);
         Collect_Circles(node["children"], out);
     }
+}
+
+std::vector<Value> Circle_Nodes(const Value& dump) {
+    std::vector<Value> nodes;
+    Collect_Circles(dump["nodes"], nodes);
+    return nodes;
 }
 }  // namespace
 
@@ -39,9 +39,18 @@ std::vector<engine::Vec2> Fresh_Launch_Spots(int count, float W, float H) {
 
 std::vector<Circle> Circle_Tap_Session::Circles() {
     std::vector<Circle> circles;
-    Collect_Circles(State()["nodes"], circles);
+    for (const Value& node : Circle_Nodes(State())) {
+        const Value* name = node.find("name");
+        circles.push_back({node["image"].string(), static_cast<float>(node["x"].number()),
+                           static_cast<float>(node["y"].number()), static_cast<float>(node["sx"].number()),
+                           static_cast<float>(node["sy"].number()), static_cast<int>(node["opacity"].number()),
+                           static_cast<int>(node["z"].number()), static_cast<float>(node["w"].number()),
+                           name && name->string() == "Circle_Sprite"});
+    }
     return circles;
 }
+
+Value Circle_Tap_Session::Circle_Node(int k) { return Circle_Nodes(State()).at(static_cast<std::size_t>(k - 1)); }
 
 Circle Circle_Tap_Session::Latest() {
     for (const Circle& circle : Circles()) {

@@ -36,6 +36,8 @@ public:
     std::vector<Circle> Circles();
     // The circle `Circle_Sprite` holds; fails the test if there is none.
     Circle Latest();
+    // Circle k (from 1, in the order they came) as the dump shows it.
+    Value Circle_Node(int k);
 };
 
 }  // namespace circle_tap_test

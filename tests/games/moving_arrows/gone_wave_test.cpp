@@ -1,8 +1,8 @@
-// A judgement after the latest wave has removed itself. The frame keeps
-// input closed under the pause popup, so this level is run as a layer that
-// opens input there itself, as a resume's delayed opening would if a pause
-// came within its half second. The arrows that left the scene are never
-// acted on again; sound, points and the new draw come as usual.
+// A judgement after the latest wave has removed itself. A pause within
+// 0.5 s of a resume leaves the resume's delayed input opening pending, so
+// input opens under the pause popup while the second pause keeps the wave
+// spawner stopped. The arrows that left the scene are never acted on again;
+// sound, points and the new draw come as usual.
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,12 @@
 #include "engine/core/fields.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
-#include "games/moving_arrows/level_screen_3.h"
 #include "session.h"
 
 namespace moving_arrows_test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-class Open_Under_Pause : public games::Level_Screen_3 {
-public:
-    void Open_Input() { Play_State = 1; }
-};
 
 // The pictures of the nodes `Arrow_Sprite` holds, whether in the scene or not.
 class Arrow_Pictures : public engine::FieldVisitor {
@@ -54,22 +48,26 @@ private:
 class MovingArrowsGoneWave : public ::testing::Test {
 protected:
     void SetUp() override {
-        layer_ = engine::createLayer<Open_Under_Pause>();
-        ASSERT_TRUE(layer_);
-        session.Run(layer_);
+        session.Open_Level(3);
         session.Draw(Draws_For(Up, Left));
         session.Draw(Draws_For(Down, Right));
         session.Draw(Draws_For(Right, Right));
         session.Start();
         // Paused at 2.6 s: the last wave came at 2.5 s and is gone at 3.5 s.
         session.Pause_At(2.6);
+        // Resumed at 3.0 s and paused again at 3.3 s: the second pause stops
+        // the wave the resume asked for at 3.5 s, not the input opening due then.
+        session.Resume_At(3.0);
+        session.Open_Drawer_At(3.0 + 2 * kFrame);
+        session.Pause_Item_At(3.3);
+        ASSERT_EQ(session.Node("Resume_Btn")["x"].number(), 512) << "paused again";
+        session.Run_To(3.5);
+        ASSERT_EQ(session.Int("Play_State"), 1) << "input open under the popup";
         session.Run_To(3.6);
         ASSERT_TRUE(session.Arrows().empty());
-        layer_->Open_Input();
     }
 
     Moving_Arrows_Session session;
-    engine::Ptr<Open_Under_Pause> layer_;
 };
 
 TEST_F(MovingArrowsGoneWave, RightSwipeScoresAndDrawsAgainWithoutTouchingTheGoneArrows) {
@@ -80,7 +78,7 @@ TEST_F(MovingArrowsGoneWave, RightSwipeScoresAndDrawsAgainWithoutTouchingTheGone
     EXPECT_TRUE(session.Node("Result_Badge")["visible"].boolean());
     EXPECT_EQ(session.Nodes_With("plus_ten.png").size(), 1u);
     EXPECT_TRUE(session.Arrows().empty()) << "nothing shown in place of the recolour";
-    const Arrow_Pictures gone(*layer_);
+    const Arrow_Pictures gone(session.layer());
     ASSERT_EQ(gone.pictures().size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_FALSE(gone.running()[k]);
@@ -99,7 +97,7 @@ TEST_F(MovingArrowsGoneWave, WrongSwipeBuzzesAndDrawsAgainWithoutTouchingTheGone
     session.Swipe_At(3.7, {512, 384}, {0, 100});
     EXPECT_EQ(session.Int("Score"), 0);
     EXPECT_EQ(session.Effects_Since(sounds), Strings{"no_no_no.mp3"});
-    const Arrow_Pictures gone(*layer_);
+    const Arrow_Pictures gone(session.layer());
     for (const std::string& picture : gone.pictures()) EXPECT_EQ(picture, Picture(Up, "moving"));
     session.Run_To(3.7 + 1.0 / 60 + 1.4);
     EXPECT_EQ(session.Int("Arrow_Face"), Down);

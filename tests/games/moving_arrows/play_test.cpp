@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/action_timeline.h"
 #include "session.h"
 
 namespace moving_arrows_test {
 namespace {
 
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 // From the start tap: the first draw, the first wave, answering and input.
@@ -151,20 +153,25 @@ TEST(MovingArrowsTravel, EachArrowGlidesOneSecondOnTheGridAndRemovesItself) {
             EXPECT_EQ(wave[k].z, 5);
             EXPECT_EQ(wave[k].opacity, 255);
         }
-        session.Run_To(Wave_Time(1) + 0.5);  // halfway, beside wave 2 at its start
-        wave = session.Arrows();
-        ASSERT_EQ(wave.size(), 6u);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(wave[k].x, (c.from[k].x + c.to[k].x) / 2, 1e-3);
-            EXPECT_NEAR(wave[k].y, (c.from[k].y + c.to[k].y) / 2, 1e-3);
-            EXPECT_EQ(wave[k + 3].x, c.from[k].x);
-        }
-        session.Run_To(Wave_Time(1) + 1.0 - kFrame);
-        wave = session.Arrows();
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(wave[k].x, c.from[k].x + (c.to[k].x - c.from[k].x) * 59 / 60, 1e-3);
-            EXPECT_NEAR(wave[k].y, c.from[k].y + (c.to[k].y - c.from[k].y) * 59 / 60, 1e-3);
-        }
+        // Linear glides of 1.0 s from the wave's timer, the last sample a
+        // frame before the end; wave 2 beside wave 1's half way, at its start.
+        // The layer lists the arrows in the order they came.
+        std::vector<Row> rows;
+        const auto Glide_Rows = [&](int wave_number, double e) {
+            const double at = Frame_At(Wave_Time(wave_number), Started::By_Timer, e);
+            for (int k = 0; k < 3; ++k) {
+                const std::string arrow = "arrow " + std::to_string(3 * (wave_number - 1) + k + 1);
+                rows.push_back({arrow, Property::X, at, Run_Value(c.from[k].x, c.to[k].x, e, 1.0)});
+                rows.push_back({arrow, Property::Y, at, Run_Value(c.from[k].y, c.to[k].y, e, 1.0)});
+            }
+        };
+        for (const double e : {0.25, 0.5, 0.75, 1.0 - kFrame}) Glide_Rows(1, e);
+        Glide_Rows(2, 0);
+        Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
+            const std::size_t number = std::stoul(row.node.substr(row.node.find(' ') + 1));
+            const Arrow arrow = session.Arrows().at(number - 1);
+            return row.property == Property::X ? arrow.x : arrow.y;
+        });
         session.Run_To(Wave_Time(1) + 1.0);
         wave = session.Arrows();
         ASSERT_EQ(wave.size(), 6u) << "wave 1 gone as wave 3 comes";

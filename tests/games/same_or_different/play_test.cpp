@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/action_timeline.h"
 #include "session.h"
 
 namespace same_or_different_test {
 namespace {
 
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 
 enum class Button { Same, Diff };
@@ -55,6 +58,26 @@ protected:
 void Expect_At(const Value& node, double x, double y) {
     EXPECT_NEAR(node["x"].number(), x, 1e-3);
     EXPECT_NEAR(node["y"].number(), y, 1e-3);
+}
+
+// Timeline rows on a field's node, or on the first node showing a picture
+// (the floating reward and cross, which no field keeps).
+void Expect_Rows(Same_Or_Different_Session& session, const std::vector<Row>& rows) {
+    Expect_Rows_On(session, rows, [&session](const Row& row) {
+        return session.Has_Node(row.node) ? session.Node(row.node) : session.Nodes_With(row.node).at(0);
+    });
+}
+
+// A linear move of 0.5 s, sampled `moments` into its run.
+std::vector<Row> Half_Second_Move(const std::string& node, double start, Started by, engine::Vec2 from,
+                                  engine::Vec2 to, std::initializer_list<double> moments) {
+    std::vector<Row> rows;
+    for (const double e : moments) {
+        const double at = Frame_At(start, by, e);
+        rows.push_back({node, Property::X, at, Run_Value(from.x, to.x, e, 0.5)});
+        rows.push_back({node, Property::Y, at, Run_Value(from.y, to.y, e, 0.5)});
+    }
+    return rows;
 }
 
 // --- the board before the start ---------------------------------------------
@@ -135,8 +158,8 @@ TEST_F(SameOrDifferent, ReferenceSlidesAwayTheClockStartsLateAndTheFirstSymbolDr
     session.Run_To(1.0);  // Start_Action
     EXPECT_EQ(Int("Current_Symbol"), kCircle);
     EXPECT_EQ(Int("Previous_Symbol"), kCircle);
-    session.Run_To(1.25);
-    EXPECT_NEAR(X("First_Symbol"), 406, 1e-3) << "halfway to (300, 400)";
+    Expect_Rows(session,
+                Half_Second_Move("First_Symbol", 1.0, Started::By_Timer, {512, 400}, {300, 400}, {0.1, 0.25, 0.4}));
 
     session.Run_To(1.5 - kFrame);
     EXPECT_TRUE(session.Node("First_Symbol")["visible"].boolean());
@@ -160,6 +183,8 @@ TEST_F(SameOrDifferent, ReferenceSlidesAwayTheClockStartsLateAndTheFirstSymbolDr
     EXPECT_EQ(Int("Current_Symbol"), kCircle);
     EXPECT_EQ(Int("Previous_Symbol"), kCircle) << "the reference circle";
     EXPECT_EQ(Int("Time_Left"), 59) << "the first tick, 1.0 s after Start_Action";
+    Expect_Rows(session,
+                Half_Second_Move("Circle_Symbol", 2.0, Started::By_Timer, {512, 565}, {512, 400}, {0.1, 0.25, 0.4}));
 
     session.Run_To(kInput_Opens - kFrame);
     EXPECT_EQ(Int("Play_State"), 10);
@@ -263,11 +288,17 @@ TEST(SameOrDifferentFirstSymbol, IsJudgedAgainstTheReferenceCircle) {
         EXPECT_TRUE(session.Nodes_With(c.right ? "close_sign.png" : "plus_ten.png").empty());
         session.Up(button);
 
-        session.Run_To(a + kSlide_End - kFrame);
-        const Value leaving = session.Node(Field(c.kind));
-        EXPECT_NEAR(leaving["x"].number(), 512 + (c.exit_x - 512) * 29 / 30, 1e-3);
-        EXPECT_EQ(leaving["y"].number(), 400);
-        EXPECT_GT(session.Nodes_With(floated)[0]["opacity"].number(), 0);
+        // The symbol slides off and the reward or cross floats up, 0.5 s each;
+        // the cross and the reward stay opaque until their move ends.
+        const std::initializer_list<double> inside = {0.1, 0.25, 0.4, 0.5 - kFrame};
+        const engine::Vec2 exit{static_cast<float>(c.exit_x), 400};
+        std::vector<Row> rows = Joined(
+            {Half_Second_Move(Field(c.kind), a, Started::By_Touch, {512, 400}, exit, inside),
+             Half_Second_Move(floated, a, Started::By_Touch, {512, 400}, {512, 450}, inside)});
+        for (const double e : inside) {
+            rows.push_back({floated, Property::Opacity, Frame_At(a, Started::By_Touch, e), 255});
+        }
+        Expect_Rows(session, rows);
 
         session.Run_To(a + kSlide_End);
         EXPECT_FALSE(session.Has_Node(Field(c.kind))) << "removed after its slide";
@@ -446,13 +477,8 @@ TEST_F(SameOrDifferent, AnsweredButtonPulsesToNineTenthsAndBack) {
     for (const Pulse_Case& c : cases) {
         SCOPED_TRACE(c.name);
         Answer(a, c.button);
-        session.Run_To(a + 0.2 - kFrame);
-        EXPECT_NEAR(session.Node(c.name)["sx"].number(), 0.9, 1e-4);
-        EXPECT_NEAR(session.Node(c.name)["sy"].number(), 0.9, 1e-4);
-        EXPECT_EQ(session.Node(c.other)["sx"].number(), 1);
-        session.Run_To(a + 0.4 - kFrame);
-        EXPECT_NEAR(session.Node(c.name)["sx"].number(), 1, 1e-4);
-        EXPECT_NEAR(session.Node(c.name)["sy"].number(), 1, 1e-4);
+        Expect_Rows(session, Joined({Pulse_Rows(c.name, kBoth_Axes, a, 1, 0.9, 1),
+                                                      Pulse_Rows(c.other, kBoth_Axes, a, 1, 1, 1)}));
         a += kTurn;
     }
 }

@@ -3,6 +3,8 @@
 // with the kinds of its symbols queued through the draws of arc4random.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -23,8 +25,9 @@ std::uint32_t Raw_Draw(int kind);
 
 class Same_Or_Different_Session : public test_support::Level_Session {
 public:
-    explicit Same_Or_Different_Session(int width = 1024, int height = 768)
-        : Level_Session({.width = width, .height = height, .unlocked = 2}) {}
+    explicit Same_Or_Different_Session(int width = 1024, int height = 768,
+                                       std::string resourcesDir = GAME_SOURCE_DIR "/resources")
+        : Level_Session({.width = width, .height = height, .resourcesDir = std::move(resourcesDir), .unlocked = 2}) {}
 
     // Queues the kinds (kCircle, kStar) of the next symbols.
     void Draw_Kinds(const std::vector<int>& kinds);

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/action_timeline.h"
 #include "session.h"
 
 namespace tile_recall_test {
 namespace {
 
+using namespace action_timeline;
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
@@ -21,10 +23,6 @@ using Tiles = std::set<int>;
 constexpr double kCleared = 0.5;
 constexpr double kNext_Lit = 1.0;
 constexpr double kNext_Open = 1.3;
-
-const char* const kWrong = "L1_wrong.png";
-
-std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; }
 
 class TileRecall : public ::testing::Test {
 protected:
@@ -210,13 +208,28 @@ TEST_F(TileRecall, RoundEndsAtTheThirdRightOrTheSecondWrongTap) {
     }
 }
 
+// A reward's rise from the touch point at `touched`: to a tenth of its
+// height higher in 0.5 s, opaque until the rise ends and transparent then.
+std::vector<Row> Rise_Rows(const std::string& reward, double touched, engine::Vec2 from) {
+    std::vector<Row> rows;
+    for (const double e : {0.1, 0.25, 0.4, 0.5 - kFrame, 0.5}) {
+        const double at = Frame_At(touched, Started::By_Touch, e);
+        rows.push_back({reward, Property::X, at, from.x});
+        rows.push_back({reward, Property::Y, at, Run_Value(from.y, from.y * 1.1, e, 0.5)});
+        rows.push_back({reward, Property::Opacity, at, e < 0.5 ? 255.0 : 0.0});
+    }
+    return rows;
+}
+
 TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     session.Patterns({1, 1});
     session.Start();
     // A clean round ends on tile 3, a round with one miss on tile 2.
     const double perfect = session.Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
-    const double good = session.Tap_Tiles(perfect + kNext_Open + kFrame, {1, 9, 3}) + kTap_Gap;
     const engine::Vec2 at3 = session.Tile(3), at2 = session.Tile(2);
+    Expect_Rows_On(session, Rise_Rows("plus_20.png", perfect, at3),
+                   [this](const Row& row) { return session.Nodes_With(row.node).at(0); });
+    const double good = session.Tap_Tiles(perfect + kNext_Open + kFrame, {1, 9, 3}) + kTap_Gap;
     session.Down_At(good, at2);
 
     std::vector<Value> plus_20 = session.Nodes_With("plus_20.png");
@@ -239,13 +252,8 @@ TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     EXPECT_EQ(label["color"][0].number(), 0);
     EXPECT_EQ(label["color"][1].number(), 255);
     EXPECT_EQ(label["color"][2].number(), 0);
-    session.Run_To(good + 0.25);
-    EXPECT_GT(session.Nodes_With_Text("+15")[0]["y"].number(), at2.y);
-    EXPECT_EQ(session.Nodes_With_Text("+15")[0]["opacity"].number(), 255);
-    session.Run_To(good + 0.5);
-    plus_15 = session.Nodes_With_Text("+15");
-    EXPECT_NEAR(plus_15[0]["y"].number(), at2.y * 1.1, 1e-3);
-    EXPECT_EQ(plus_15[0]["opacity"].number(), 0) << "gone when the rise ends";
+    Expect_Rows_On(session, Rise_Rows("+15", good, at2),
+                   [this](const Row& row) { return session.Nodes_With_Text(row.node).at(0); });
     EXPECT_EQ(session.Node("Score_Label")["text"].string(), "35");
 }
 
@@ -255,15 +263,9 @@ TEST_F(TileRecall, TappedTilePulsesToNineTenthsAndShowsItsJudgement) {
     const double t = kFirst_Open + kFrame;
     session.Down_At(t, session.Tile(2));
     EXPECT_EQ(session.Node(Tile_Name(2))["image"].string(), kYellow);
-    double smallest = 1;
-    for (int f = 0; f <= 24; ++f) {
-        session.Run_To(t + f * kFrame);
-        const Value tile = session.Node(Tile_Name(2));
-        EXPECT_EQ(tile["sx"].number(), tile["sy"].number());
-        smallest = std::min(smallest, tile["sx"].number());
-    }
-    EXPECT_NEAR(smallest, 0.9, 1e-4) << "down to 0.9, not up to 1.1";
-    EXPECT_NEAR(session.Node(Tile_Name(2))["sx"].number(), 1, 1e-4) << "and back in 0.4 s";
+    // Down to 0.9, not up to 1.1, and back in 0.4 s.
+    Expect_Rows_On(session, Pulse_Rows(Tile_Name(2), kBoth_Axes, t, 1, 0.9, 1),
+                   [this](const Row& row) { return session.Node(row.node); });
 
     session.Tap_At(t + 0.45, session.Tile(6));
     EXPECT_EQ(session.Node(Tile_Name(6))["image"].string(), kWrong);

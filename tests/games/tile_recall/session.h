@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/types.h"
@@ -24,11 +25,16 @@ inline constexpr double kTap_Gap = 0.25;
 
 inline const char* const kBlue = "L1_blue.png";
 inline const char* const kYellow = "L1_yellow.png";
+inline const char* const kWrong = "L1_wrong.png";
+
+// The field that keeps tile k.
+inline std::string Tile_Name(int k) { return "Tile_Sprite[" + std::to_string(k) + "]"; }
 
 class Tile_Recall_Session : public test_support::Level_Session {
 public:
-    explicit Tile_Recall_Session(int width = 1024, int height = 768)
-        : Level_Session({.width = width, .height = height}) {}
+    explicit Tile_Recall_Session(int width = 1024, int height = 768,
+                                 std::string resourcesDir = GAME_SOURCE_DIR "/resources")
+        : Level_Session({.width = width, .height = height, .resourcesDir = std::move(resourcesDir)}) {}
 
     // Queues draws that show patterns d1, d2, ... (1 to 84), in order.
     void Patterns(const std::vector<int>& patterns);
