@@ -42,11 +42,9 @@ public:
 
     engine::driver::Driver& driver() { return driver_; }
 
-    // --- into a level -------------------------------------------------------
-    // Launch, the title's play button, the fade: the level select runs.
+    // --- into a level (support/open_level.h) --------------------------------
     void Open_Level_Select();
-    // From a level select that has just been built: slide to card n, tap it,
-    // and wait out the fade.
+    // From a level select whose fade has just ended: card n, and the fade.
     void Enter_Card(int level);
     // Both; throws unless level n runs then.
     void Open_Level(int level);
