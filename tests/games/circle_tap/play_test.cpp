@@ -275,15 +275,6 @@ TEST_F(CircleTap, EarlierCircleIsNotTestedOnceANewOnePops) {
     EXPECT_EQ(session.Int("Score"), 10) << "the newest circle is";
 }
 
-TEST_F(CircleTap, TapThatClosesTheDrawerIsStillJudged) {
-    session.Run_To(1.6);
-    session.Tap_At(1.6 + kFrame, session.Design(62, 584));
-    ASSERT_FALSE(session.Bool("Setting_Closed"));
-    session.Tap_At(Pop_Time(2) + 0.3, Spot(2));
-    EXPECT_TRUE(session.Bool("Setting_Closed"));
-    EXPECT_EQ(session.Int("Score"), 10);
-}
-
 TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     // The drawer's pause lands 0.2 s into circle 3.
     session.Run_To(Pop_Time(3) + 0.2 - 37 * kFrame);

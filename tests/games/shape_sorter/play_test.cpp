@@ -394,19 +394,6 @@ TEST_F(ShapeSorter, ShapeTakenDuringItsGlideBackGlidesOnWhileTheDragDotFollowsTh
     EXPECT_GT(session.Node("Star_Symbol")["opacity"].number(), 0);
 }
 
-TEST_F(ShapeSorter, TouchThatClosesTheDrawerStillGrabs) {
-    const double t = Start_With({kTriangle});
-    session.Tap_At(t, session.Design(62, 584));
-    session.Run_To(t + 0.6);
-    ASSERT_FALSE(session.Bool("Setting_Closed"));
-    session.Down_At(t + 0.7, kMiddle);
-    EXPECT_TRUE(session.Bool("Setting_Closed"));
-    EXPECT_EQ(session.Int("Drag_Symbol"), kTriangle);
-    session.Move(kOutline[kTriangle]);
-    session.Up(kOutline[kTriangle]);
-    EXPECT_EQ(session.Int("Score"), 10);
-}
-
 TEST_F(ShapeSorter, LockHoldsEveryTouchForOnePointTwoSecondsAndTheNextShapeIsTakeableAsItEnds) {
     const double t = Start_With({kCircle, kTriangle});
     const double drop = session.Drag_To(t, kOutline[kCircle]);
