@@ -156,6 +156,12 @@ double Level_Session::Pause_From_Drawer(int id) {
     return Time();
 }
 
+void Level_Session::Pause_At(double t, int id) {
+    Run_To(t - kPause_Frames * kFrame);
+    Pause_From_Drawer(id);
+    if (probe().integer("Play_State") != 20) throw std::runtime_error("the drawer's pause did not pause");
+}
+
 double Level_Session::Resume() {
     const double at = Time() + kFrame;
     Tap_Now(Design(512, 250));

@@ -117,6 +117,9 @@ public:
     // returns.
     double Pause_From_Drawer(int id = 0);
     static constexpr int kPause_Frames = 37;
+    // The same, timed so that the pause runs in the frame at t; throws
+    // unless the level is paused then.
+    void Pause_At(double t, int id = 0);
     // The resume button's tap; returns the time its touch-down is handled.
     double Resume();
 

@@ -277,10 +277,7 @@ TEST_F(CircleTap, EarlierCircleIsNotTestedOnceANewOnePops) {
 
 TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     // The drawer's pause lands 0.2 s into circle 3.
-    session.Run_To(Pop_Time(3) + 0.2 - 37 * kFrame);
-    session.Pause_From_Drawer();
-    ASSERT_NEAR(session.Time(), Pop_Time(3) + 0.2, 1e-9);
-    ASSERT_EQ(session.Int("Play_State"), 20);
+    session.Pause_At(Pop_Time(3) + 0.2);
     ASSERT_LT(session.Latest().sx, 0.5f);
 
     session.Run_To(Pop_Time(3) + 0.5);
