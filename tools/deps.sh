@@ -2,9 +2,9 @@
 # Installs what building, running and testing the game needs (Debian packages).
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
   xvfb xauth

@@ -3,7 +3,10 @@
 
 Usage, from the repository root:
 
-    python3 tools/make_all_levels_scenario.py
+    python3 tools/make_all_levels_scenario.py [--output PATH]
+
+--output writes the scenario to PATH instead ("-": standard output), so a
+test can compare it with the committed file.
 
 A fresh launch (nothing unlocked), the title's play button, then for each
 level: the level select paged to its card, the card, the start tap, 60 s of
@@ -18,6 +21,8 @@ figure all run this one file; the benchmarks cut it into its sections, each
 after a blank line and a comment, a level's starting "# Level N:".
 """
 
+import argparse
+import sys
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "tests" / "scenarios" / "all_levels.txt"
@@ -107,9 +112,15 @@ def level_block(level: int) -> str:
 
 
 def main() -> None:
+    parser = argparse.ArgumentParser(description="Writes the all-levels scenario.")
+    parser.add_argument("--output", default=str(OUT), help='where to write it ("-": standard output)')
+    output = parser.parse_args().output
     text = HEADER + "".join(level_block(level) for level in range(1, 9))
     text += "\n# Back at the level select, every card open.\nwait 3.1\ndump\n"
-    OUT.write_text(text)
+    if output == "-":
+        sys.stdout.write(text)
+    else:
+        Path(output).write_text(text)
 
 
 if __name__ == "__main__":

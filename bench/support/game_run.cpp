@@ -1,32 +1,26 @@
 #include "bench/support/game_run.h"
 
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
-#include "app/content_files.h"
-#include "engine/core/fields.h"
-#include "engine/core/format.h"
+#include "app/globals.h"
 #include "engine/core/layer.h"
 #include "engine/core/start_hook.h"
 #include "engine/sdl/offscreen_backend.h"
+#include "support/field_probe.h"
+#include "support/level_session.h"
+#include "support/open_level.h"
 
 namespace bench {
 namespace {
 
-// Settling times of the screens (see the scenario's comments).
-constexpr double kTitleReady = 2.3;
-constexpr double kLevelSelectReady = 3.1;
-constexpr double kSlide = 1.05;
-constexpr double kFade = 0.6;
 constexpr int kMaxFramesToInput = 5 * 60;
 
 engine::driver::DriverOptions options(bool checkContent) {
-    engine::driver::DriverOptions o;
-    o.resourcesDir = GAME_SOURCE_DIR "/resources";
-    if (checkContent) o.requiredContent = app::contentFiles();
+    engine::driver::DriverOptions o = test_support::Game_Options();
+    if (!checkContent) o.requiredContent.clear();
     return o;
 }
 
@@ -59,27 +53,6 @@ Scenario cut(std::string whole) {
     return s;
 }
 
-// Reads one int field of a layer.
-class IntField : public engine::FieldVisitor {
-public:
-    explicit IntField(std::string_view name) : name_(name) {}
-    void field(std::string_view name, int value) override {
-        if (name == name_) found = value;
-    }
-    void field(std::string_view, bool) override {}
-    void field(std::string_view, float) override {}
-    void field(std::string_view, engine::Vec2) override {}
-    void field(std::string_view, engine::Size) override {}
-    void node(std::string_view, int, const engine::Node*) override {}
-    void array(std::string_view, int, const int*, int) override {}
-    void array(std::string_view, int, const float*, int) override {}
-    void array(std::string_view, int, const bool*, int) override {}
-    std::optional<int> found;
-
-private:
-    std::string_view name_;
-};
-
 }  // namespace
 
 const Scenario& allLevelsScenario() {
@@ -97,25 +70,21 @@ bool GameRun::run(std::string_view script) {
 
 void GameRun::openTitle() {
     driver_.launch();
-    driver_.wait(kTitleReady + 1);
+    driver_.wait(test_support::kTitle_Ready);
 }
 
 void GameRun::openLevelSelect() {
-    driver_.launch();
-    driver_.wait(kTitleReady);
-    driver_.tap({512, 175});
-    driver_.wait(kLevelSelectReady);
+    test_support::Open_Level_Select(driver_);
+    test_support::Settle_Level_Select(driver_);
 }
 
 bool GameRun::openLevel(int level) {
-    driver_.storeValue(engine::format("LEVEL_UNLOCK_%d_KEY", level), 1);
-    openLevelSelect();
-    for (int card = 1; card < level; ++card) {
-        driver_.tap({924, 90});
-        driver_.wait(kSlide);
+    if (level > 1) driver_.storeValue(app::unlockKey(level), 1);
+    try {
+        test_support::Open_Level(driver_, level);
+    } catch (const std::runtime_error&) {
+        return false;
     }
-    driver_.tap({512, 400});
-    driver_.wait(kFade);
     driver_.tap({512, 185});
     for (int frame = 0; frame < kMaxFramesToInput; ++frame) {
         driver_.stepFrame();
@@ -124,17 +93,12 @@ bool GameRun::openLevel(int level) {
     return false;
 }
 
-std::string GameRun::scene() const {
-    const engine::Layer* layer = driver_.layer();
-    return layer ? layer->className() : std::string();
-}
+std::string GameRun::scene() const { return test_support::Running_Scene(driver_); }
 
-int GameRun::field(std::string_view name, int fallback) const {
+int GameRun::field(const std::string& name, int fallback) const {
     const engine::Layer* layer = driver_.layer();
     if (!layer) return fallback;
-    IntField reader(name);
-    layer->visitFields(reader);
-    return reader.found.value_or(fallback);
+    return test_support::Field_Probe(*layer).integer_or(name, fallback);
 }
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 #pragma once
 // The real game on the headless driver, with its own content, for the
-// benchmarks: opened to a scene as a player opens it, or driven through the
-// all-levels scenario (tests/scenarios/all_levels.txt).
+// benchmarks: opened to a scene as a player opens it (the tests' way, see
+// tests/support/open_level.h), or driven through the all-levels scenario
+// (tests/scenarios/all_levels.txt).
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ public:
     // False when the driver refused the script.
     bool run(std::string_view script);
 
-    // Launch to the title, settled (its animations over).
+    // Launch to the title, settled (its moves over).
     void openTitle();
     // The title's play button to the level select, settled.
     void openLevelSelect();
@@ -45,7 +46,7 @@ public:
     // The running layer's class, or empty.
     std::string scene() const;
     // An int field of the running layer as dumps list it; `fallback` if absent.
-    int field(std::string_view name, int fallback = -1) const;
+    int field(const std::string& name, int fallback = -1) const;
 
 private:
     engine::driver::Driver driver_;

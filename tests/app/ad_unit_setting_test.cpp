@@ -30,6 +30,9 @@ Check checkAdUnit(const std::string& value) {
 struct Case {
     const char* value;
     bool accepted;
+    friend void PrintTo(const Case& c, std::ostream* out) {
+        *out << testing::PrintToString(std::string(c.value)) << (c.accepted ? " accepted" : " refused");
+    }
 };
 
 class AdUnitSetting : public testing::TestWithParam<Case> {};

@@ -11,6 +11,7 @@ namespace {
 struct Screen {
     int width, height;
     float visibleWidth;
+    friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 };
 
 class ScreenSize : public testing::TestWithParam<Screen> {

@@ -8,19 +8,18 @@
 #include <vector>
 
 #include "support/dump.h"
+#include "support/results_checks.h"
 #include "support/scenario_run.h"
 
-namespace caption_match_test {
 namespace {
 
 using test_support::Count_Effects;
 using test_support::Node;
+using test_support::Unlock_Flag;
+using test_support::Unlock_Key;
 using test_support::Value;
 
 constexpr int kLevels = 8;
-
-std::string Key(int level) { return "LEVEL_UNLOCK_" + std::to_string(level) + "_KEY"; }
-std::string Flag(int level) { return "LEVEL_UNLOCK_" + std::to_string(level); }
 
 TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
     const test_support::Script_Run run = test_support::Run_Executable_With_Store("all_levels.txt");
@@ -43,9 +42,9 @@ TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
         EXPECT_EQ(results["store"].size(), static_cast<std::size_t>(last_open - 1));
         for (int n = 2; n <= kLevels; ++n) {
             const int open = n <= last_open ? 1 : 0;
-            EXPECT_EQ(results[Flag(n)].number(), open) << Flag(n);
+            EXPECT_EQ(results[Unlock_Flag(n)].number(), open) << Unlock_Flag(n);
             if (open == 1) {
-                EXPECT_EQ(results["store"][Key(n)].number(), 1) << Key(n);
+                EXPECT_EQ(results["store"][Unlock_Key(n)].number(), 1) << Unlock_Key(n);
             }
         }
     }
@@ -63,10 +62,9 @@ TEST(AllLevels, PlayedInOrderFromAnEmptyStoreEachOpensTheNext) {
         EXPECT_EQ(Node(back, "Level_Card[" + std::to_string(n) + "]")["opacity"].number(), 255) << "card " << n;
     }
     std::string expected_file = "LEVEL_UNLOCK_2_KEY 1\n";
-    for (int n = 3; n <= kLevels; ++n) expected_file += Key(n) + " 1\n";
+    for (int n = 3; n <= kLevels; ++n) expected_file += Unlock_Key(n) + " 1\n";
     EXPECT_NE(run.store.find(expected_file), std::string::npos) << run.store;
     EXPECT_EQ(run.store.find("LEVEL_UNLOCK_9"), std::string::npos) << run.store;
 }
 
 }  // namespace
-}  // namespace caption_match_test

@@ -190,6 +190,10 @@ struct Load_Case {
     level_frame::Load_Point point;
     std::size_t childrenBefore;
     bool listener;
+    friend void PrintTo(const Load_Case& c, std::ostream* out) {
+        const char* const names[] = {"A", "B", "C", "None"};
+        *out << "Load_Point::" << names[static_cast<int>(c.point)];
+    }
 };
 
 class Load_Game_Point : public testing::TestWithParam<Load_Case> {};

@@ -52,6 +52,9 @@ struct Star_Case {
     int taps;  // +10 each, 20-point steps
     int stars;
     unsigned long long buttonsAt;
+    friend void PrintTo(const Star_Case& c, std::ostream* out) {
+        *out << c.taps << " taps, " << c.stars << (c.stars == 1 ? " star" : " stars");
+    }
 };
 
 class Results_Stars : public testing::TestWithParam<Star_Case> {};

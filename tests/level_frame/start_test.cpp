@@ -26,6 +26,7 @@ struct Start_Case {
     int stateAfterTap;
     int firstTick;   // frame of the clock's first tick
     int inputOpens;  // frame at which Play_State becomes 1; 0 = the game opens it
+    friend void PrintTo(const Start_Case& c, std::ostream* out) { *out << "level " << c.level; }
 };
 
 class Start_Tap : public testing::TestWithParam<Start_Case> {};

@@ -32,6 +32,7 @@ struct DamagedStore {
     std::function<void(const std::string& path)> make;
     // Words of the warning; null for a file that is not damaged.
     const char* problem;
+    friend void PrintTo(const DamagedStore& d, std::ostream* out) { *out << d.label; }
 };
 
 std::function<void(const std::string&)> text(std::string content) {

@@ -52,6 +52,7 @@ struct Breach {
     std::function<void(StandInLevel&, StandInApp&, engine::Store&)> before;  // a state that holds
     std::function<void(StandInLevel&, StandInApp&, engine::Store&)> after;   // and what breaks it
     const char* check;                                                       // empty: nothing breaks
+    friend void PrintTo(const Breach& b, std::ostream* out) { *out << b.label; }
 };
 
 class InvariantsTest : public testing::TestWithParam<Breach> {

@@ -1,16 +1,22 @@
 #include "support/dump.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace test_support {
 
 namespace {
-void Collect(const Value& nodes, const std::string& key, const std::string& value, std::vector<Value>& out) {
+using Text_Test = std::function<bool(const std::string&)>;
+
+// The nodes whose `key` holds a text that passes `test`, depth first.
+void Collect(const Value& nodes, const std::string& key, const Text_Test& test, std::vector<Value>& out) {
     for (const Value& node : nodes.array()) {
-        if (const Value* v = node.find(key); v && v->string() == value) out.push_back(node);
-        Collect(node["children"], key, value, out);
+        if (const Value* v = node.find(key); v && test(v->string())) out.push_back(node);
+        Collect(node["children"], key, test, out);
     }
 }
+
+bool Starts_With(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 }  // namespace
 
 const Value* Find_Node(const Value& nodes, const std::string& name) {
@@ -29,7 +35,17 @@ const Value& Node(const Value& dump, const std::string& name) {
 
 std::vector<Value> Nodes_Where(const Value& dump, const std::string& key, const std::string& value) {
     std::vector<Value> found;
-    Collect(dump["nodes"], key, value, found);
+    Collect(dump["nodes"], key, [&](const std::string& text) { return text == value; }, found);
+    return found;
+}
+
+std::size_t Count_Images(const Value& dump, const std::string& image) {
+    return Nodes_Where(dump, "image", image).size();
+}
+
+std::vector<Value> Images_Starting(const Value& dump, std::string_view prefix) {
+    std::vector<Value> found;
+    Collect(dump["nodes"], "image", [&](const std::string& image) { return Starts_With(image, prefix); }, found);
     return found;
 }
 
@@ -50,6 +66,14 @@ int Count_Effects(const Value& dump, const std::string& file) {
 Strings Lines(const Value& list) {
     Strings lines;
     for (const Value& line : list.array()) lines.push_back(line.string());
+    return lines;
+}
+
+Strings Lines_Starting(const Value& list, std::string_view prefix) {
+    Strings lines;
+    for (const Value& line : list.array()) {
+        if (Starts_With(line.string(), prefix)) lines.push_back(line.string());
+    }
     return lines;
 }
 

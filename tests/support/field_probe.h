@@ -18,6 +18,11 @@ public:
 
     // Each throws (and so fails the test) when the layer lists no such field.
     int integer(const std::string& name) const { return find(ints_, name); }
+    // `fallback` where the layer lists no such int field.
+    int integer_or(const std::string& name, int fallback) const {
+        const auto it = ints_.find(name);
+        return it == ints_.end() ? fallback : it->second;
+    }
     bool boolean(const std::string& name) const { return find(bools_, name); }
     float number(const std::string& name) const { return find(floats_, name); }
     engine::Vec2 point(const std::string& name) const { return find(points_, name); }

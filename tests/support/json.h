@@ -1,16 +1,26 @@
 #pragma once
-// A small JSON reader for tests that check the driver's state dumps. It keeps
-// object members in order and remembers whether a number was written as an
-// integer, so tests can check types as well as values.
+// The JSON reader of the tests that check the driver's state dumps, on
+// nlohmann::json's parser. A Value keeps object members in the order written
+// and remembers whether a number was written as an integer, so tests can
+// check types as well as values. An object that repeats a key is refused
+// (nlohmann would keep one of the two): a dump that writes a field twice is
+// a fault the tests must see.
 
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace test_json {
+
+namespace detail {
+class Value_Builder;
+}
 
 class Value {
 public:
@@ -26,6 +36,7 @@ public:
     bool isArray() const { return type_ == Type::Array; }
     bool isObject() const { return type_ == Type::Object; }
 
+    // Each throws when the value is of another type.
     bool boolean() const { return expect(Type::Bool).bool_; }
     double number() const { return expect(Type::Number).number_; }
     const std::string& string() const { return expect(Type::String).string_; }
@@ -33,6 +44,7 @@ public:
     const std::vector<std::pair<std::string, Value>>& members() const { return expect(Type::Object).members_; }
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The member `key` of an object, or null.
     const Value* find(std::string_view key) const {
         for (const auto& [k, v] : members()) {
             if (k == key) return &v;
@@ -47,164 +59,16 @@ public:
     const Value& operator[](std::size_t index) const { return array().at(index); }
     std::size_t size() const { return isArray() ? items_.size() : members().size(); }
 
-    static Value parse(std::string_view text) {
-        std::size_t pos = 0;
-        Value v = parseValue(text, pos);
-        skipSpace(text, pos);
-        if (pos != text.size()) fail("trailing text", pos);
-        return v;
-    }
+    // The one value `text` holds; throws std::runtime_error ("bad JSON: ...")
+    // on anything else, a repeated key included.
+    static Value parse(std::string_view text);
 
 private:
+    friend class detail::Value_Builder;
+
     const Value& expect(Type t) const {
         if (type_ != t) throw std::runtime_error("JSON value of another type");
         return *this;
-    }
-
-    [[noreturn]] static void fail(const char* what, std::size_t pos) {
-        throw std::runtime_error(std::string("bad JSON: ") + what + " at " + std::to_string(pos));
-    }
-
-    static void skipSpace(std::string_view t, std::size_t& pos) {
-        while (pos < t.size() && (t[pos] == ' ' || t[pos] == '\n' || t[pos] == '\t' || t[pos] == '\r')) ++pos;
-    }
-
-    static bool literal(std::string_view t, std::size_t& pos, std::string_view word) {
-        if (t.substr(pos, word.size()) != word) return false;
-        pos += word.size();
-        return true;
-    }
-
-    static std::string parseString(std::string_view t, std::size_t& pos) {
-        if (pos >= t.size() || t[pos] != '"') fail("expected a string", pos);
-        ++pos;
-        std::string out;
-        while (pos < t.size() && t[pos] != '"') {
-            char c = t[pos++];
-            if (static_cast<unsigned char>(c) < 0x20) fail("control character in a string", pos);
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos >= t.size()) fail("cut escape", pos);
-            c = t[pos++];
-            switch (c) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u': {
-                if (pos + 4 > t.size()) fail("cut escape", pos);
-                const unsigned code = static_cast<unsigned>(std::stoul(std::string(t.substr(pos, 4)), nullptr, 16));
-                pos += 4;
-                if (code >= 0x80) fail("non-ASCII escape not supported", pos);
-                out += static_cast<char>(code);
-                break;
-            }
-            default: fail("bad escape", pos);
-            }
-        }
-        if (pos >= t.size()) fail("unterminated string", pos);
-        ++pos;
-        return out;
-    }
-
-    static Value parseValue(std::string_view t, std::size_t& pos) {
-        skipSpace(t, pos);
-        if (pos >= t.size()) fail("expected a value", pos);
-        Value v;
-        const char c = t[pos];
-        if (c == '{') {
-            v.type_ = Type::Object;
-            ++pos;
-            skipSpace(t, pos);
-            if (pos < t.size() && t[pos] == '}') {
-                ++pos;
-                return v;
-            }
-            for (;;) {
-                skipSpace(t, pos);
-                std::string key = parseString(t, pos);
-                for (const auto& m : v.members_) {
-                    if (m.first == key) fail("duplicate key", pos);
-                }
-                skipSpace(t, pos);
-                if (pos >= t.size() || t[pos] != ':') fail("expected ':'", pos);
-                ++pos;
-                v.members_.emplace_back(std::move(key), parseValue(t, pos));
-                skipSpace(t, pos);
-                if (pos < t.size() && t[pos] == ',') {
-                    ++pos;
-                    continue;
-                }
-                if (pos < t.size() && t[pos] == '}') {
-                    ++pos;
-                    return v;
-                }
-                fail("expected ',' or '}'", pos);
-            }
-        }
-        if (c == '[') {
-            v.type_ = Type::Array;
-            ++pos;
-            skipSpace(t, pos);
-            if (pos < t.size() && t[pos] == ']') {
-                ++pos;
-                return v;
-            }
-            for (;;) {
-                v.items_.push_back(parseValue(t, pos));
-                skipSpace(t, pos);
-                if (pos < t.size() && t[pos] == ',') {
-                    ++pos;
-                    continue;
-                }
-                if (pos < t.size() && t[pos] == ']') {
-                    ++pos;
-                    return v;
-                }
-                fail("expected ',' or ']'", pos);
-            }
-        }
-        if (c == '"') {
-            v.type_ = Type::String;
-            v.string_ = parseString(t, pos);
-            return v;
-        }
-        for (const bool b : {true, false}) {
-            if (literal(t, pos, b ? "true" : "false")) {
-                v.type_ = Type::Bool;
-                v.bool_ = b;
-                return v;
-            }
-        }
-        if (literal(t, pos, "null")) return v;
-        const std::size_t start = pos;
-        if (pos < t.size() && t[pos] == '-') ++pos;
-        bool integer = true;
-        while (pos < t.size()) {
-            const char d = t[pos];
-            if (d >= '0' && d <= '9') {
-                ++pos;
-            } else if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-') {
-                integer = false;
-                ++pos;
-            } else {
-                break;
-            }
-        }
-        if (pos == start) fail("unexpected character", pos);
-        const std::string number(t.substr(start, pos - start));
-        char* end = nullptr;
-        v.number_ = std::strtod(number.c_str(), &end);
-        if (end != number.c_str() + number.size()) fail("bad number", start);
-        v.type_ = Type::Number;
-        v.integer_ = integer;
-        return v;
     }
 
     Type type_ = Type::Null;
@@ -215,5 +79,94 @@ private:
     std::vector<Value> items_;
     std::vector<std::pair<std::string, Value>> members_;
 };
+
+namespace detail {
+
+// Builds a Value from nlohmann's parse events, one container open per level;
+// an object's keys are seen one by one, so a repeat stops the parse there.
+class Value_Builder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Value root;
+    std::string error;  // why the parse stopped, if it did
+
+    bool null() override { return add(Value{}); }
+    bool boolean(bool b) override {
+        Value v = of(Value::Type::Bool);
+        v.bool_ = b;
+        return add(std::move(v));
+    }
+    bool number_integer(number_integer_t n) override { return number(static_cast<double>(n), true); }
+    bool number_unsigned(number_unsigned_t n) override { return number(static_cast<double>(n), true); }
+    bool number_float(number_float_t n, const string_t&) override { return number(n, false); }
+    bool string(string_t& s) override {
+        Value v = of(Value::Type::String);
+        v.string_ = std::move(s);
+        return add(std::move(v));
+    }
+    bool binary(binary_t&) override { return stop("binary data is not JSON"); }
+    bool start_object(std::size_t) override { return open(Value::Type::Object); }
+    bool key(string_t& k) override {
+        for (const auto& member : open_.back()->members_) {
+            if (member.first == k) return stop("duplicate key \"" + k + "\"");
+        }
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Value::Type::Array); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) override {
+        return stop(e.what());
+    }
+
+private:
+    static Value of(Value::Type type) {
+        Value v;
+        v.type_ = type;
+        return v;
+    }
+    bool number(double n, bool integer) {
+        Value v = of(Value::Type::Number);
+        v.number_ = n;
+        v.integer_ = integer;
+        return add(std::move(v));
+    }
+    // Puts `v` in the open container (or makes it the root) and returns it.
+    Value& place(Value v) {
+        if (open_.empty()) return root = std::move(v);
+        Value& container = *open_.back();
+        if (container.type_ == Value::Type::Array) return container.items_.emplace_back(std::move(v));
+        return container.members_.emplace_back(std::move(key_), std::move(v)).second;
+    }
+    bool add(Value v) {
+        place(std::move(v));
+        return true;
+    }
+    // Only the innermost open container grows, so the pointers to the
+    // outer ones stay valid.
+    bool open(Value::Type type) {
+        open_.push_back(&place(of(type)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+    bool stop(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+
+    std::vector<Value*> open_;
+    std::string key_;
+};
+
+}  // namespace detail
+
+inline Value Value::parse(std::string_view text) {
+    detail::Value_Builder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) throw std::runtime_error("bad JSON: " + builder.error);
+    return std::move(builder.root);
+}
 
 }  // namespace test_json

@@ -6,22 +6,13 @@
 
 #include "app/content_files.h"
 #include "app/globals.h"
+#include "app/store_file.h"
 #include "engine/core/director.h"
 #include "engine/core/start_hook.h"
 #include "engine/sdl/offscreen_backend.h"
-#include "app/store_file.h"
+#include "support/open_level.h"
 
 namespace test_support {
-
-namespace {
-// The title's play button is in place 2.2 s after launch; the level
-// select's cards and arrows 2.5 s after its build; a slide holds input for
-// 1.0 s; a fade lasts 0.5 s.
-constexpr double kTitle_Ready = 2.3;
-constexpr double kLevel_Select_Ready = 2.6;
-constexpr double kSlide = 1.05;
-constexpr double kFade = 0.55;
-}  // namespace
 
 engine::driver::DriverOptions Game_Options(std::string resourcesDir, std::string storePath) {
     engine::driver::DriverOptions options;
@@ -40,30 +31,11 @@ Level_Session::Level_Session(Session_Options options)
     if (options.unlocked != 0) driver_.storeValue(app::unlockKey(options.unlocked), 1);
 }
 
-void Level_Session::Open_Level_Select() {
-    if (!driver_.launch()) throw std::runtime_error("the app did not launch");
-    wait(kTitle_Ready);
-    Tap_Now(Design(512, 175));
-    wait(kFade);
-    if (Scene() != "Level_Screen") throw std::runtime_error("no level select but " + Scene());
-}
+void Level_Session::Open_Level_Select() { test_support::Open_Level_Select(driver_); }
 
-void Level_Session::Enter_Card(int level) {
-    wait(kLevel_Select_Ready);
-    for (int card = 1; card < level; ++card) {
-        Tap_Now(Design(924, 90));
-        wait(kSlide);
-    }
-    Tap_Now(Design(512, 400));
-    wait(kFade);
-}
+void Level_Session::Enter_Card(int level) { test_support::Enter_Card(driver_, level); }
 
-void Level_Session::Open_Level(int level) {
-    Open_Level_Select();
-    Enter_Card(level);
-    const std::string expected = "Level_Screen_" + std::to_string(level);
-    if (Scene() != expected) throw std::runtime_error("no level " + std::to_string(level) + " but " + Scene());
-}
+void Level_Session::Open_Level(int level) { test_support::Open_Level(driver_, level); }
 
 void Level_Session::Run(const engine::Ptr<engine::Layer>& layer) {
     if (!driver_.launch()) throw std::runtime_error("the app did not launch");
@@ -79,10 +51,7 @@ engine::Layer& Level_Session::layer() const {
     return *running;
 }
 
-std::string Level_Session::Scene() const {
-    const engine::Layer* running = driver_.layer();
-    return running ? running->className() : "";
-}
+std::string Level_Session::Scene() const { return Running_Scene(driver_); }
 
 engine::Vec2 Level_Session::Design(float x, float y) const {
     const Field_Probe fields = probe();
@@ -185,6 +154,12 @@ double Level_Session::Pause_From_Drawer(int id) {
     wait(0.55);  // the items slide out
     Tap_Now(Design(62, 184), id);
     return Time();
+}
+
+void Level_Session::Pause_At(double t, int id) {
+    Run_To(t - kPause_Frames * kFrame);
+    Pause_From_Drawer(id);
+    if (probe().integer("Play_State") != 20) throw std::runtime_error("the drawer's pause did not pause");
 }
 
 double Level_Session::Resume() {

@@ -42,11 +42,9 @@ public:
 
     engine::driver::Driver& driver() { return driver_; }
 
-    // --- into a level -------------------------------------------------------
-    // Launch, the title's play button, the fade: the level select runs.
+    // --- into a level (support/open_level.h) --------------------------------
     void Open_Level_Select();
-    // From a level select that has just been built: slide to card n, tap it,
-    // and wait out the fade.
+    // From a level select whose fade has just ended: card n, and the fade.
     void Enter_Card(int level);
     // Both; throws unless level n runs then.
     void Open_Level(int level);
@@ -119,6 +117,9 @@ public:
     // returns.
     double Pause_From_Drawer(int id = 0);
     static constexpr int kPause_Frames = 37;
+    // The same, timed so that the pause runs in the frame at t; throws
+    // unless the level is paused then.
+    void Pause_At(double t, int id = 0);
     // The resume button's tap; returns the time its touch-down is handled.
     double Resume();
 

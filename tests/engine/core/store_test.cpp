@@ -102,6 +102,7 @@ struct DamagedCase {
     const char* label;
     std::string content;
     const char* problem;
+    friend void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class DamagedStoreTest : public StoreTest, public testing::WithParamInterface<DamagedCase> {};
@@ -356,6 +357,7 @@ struct DiskFault {
     std::function<bool(const std::string& disk)> fail;
     std::function<bool(const std::string& disk)> heal;
     const char* error;
+    friend void PrintTo(const DiskFault& f, std::ostream* out) { *out << f.label; }
 };
 
 class DiskFaultTest : public StoreTest, public testing::WithParamInterface<DiskFault> {};

@@ -16,13 +16,11 @@ namespace caption_match_test {
 namespace {
 
 using test_support::Count_Effects;
+using test_support::Count_Images;
 using test_support::Node;
 using test_support::Value;
 
-// How many nodes anywhere in a dump show `image`.
-std::size_t Count_Images(const Value& dump, const std::string& image) {
-    return test_support::Nodes_Where(dump, "image", image).size();
-}
+constexpr int kScore_Step = 20;
 
 TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     const test_support::Script_Run run = test_support::Run_Executable_With_Store("caption_match_playthrough.txt");
@@ -57,23 +55,16 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
 
     // Paused before round 6, which came under the popup with its pictures.
     const Value& paused = run.dumps[4];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Score"].number(), 40);
     EXPECT_EQ(paused["Round_Open"].number(), 1);
     EXPECT_EQ(paused["Circle_Pick"][0].number(), 2);
     EXPECT_EQ(paused["Circle_Pick"][1].number(), 4);
     EXPECT_EQ(paused["Circle_Pick"][2].number(), 1);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
     EXPECT_EQ(Node(paused, "Caption_Sprite[3][5]")["x"].number(), Node(paused, "Circle_Sprite[3]")["x"].number());
 
     const Value& results = run.dumps[5];
-    EXPECT_EQ(results["Time_Left"].number(), 0);
-    EXPECT_EQ(results["Score"].number(), 200);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
-    EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
+    test_support::Expect_Results(results, 200, kScore_Step);
     EXPECT_EQ(results["Round_Open"].number(), 1) << "round 22 was left open";
     EXPECT_EQ(Node(results, "Circle_Sprite[1]")["image"].string(), "L8_circle_03.png");
     EXPECT_EQ(Count_Images(results, "L8_Right.png"), 41u) << "two a won round, one in the lost round";
@@ -84,11 +75,11 @@ TEST(CaptionMatchPlaythrough, FromTheLevelSelectToTheResultsUnlockingNothing) {
     // Nothing was unlocked: the store as the script set it, in memory and on disk.
     for (const Value* dump : {&results, &run.dumps[6]}) {
         EXPECT_EQ((*dump)["store"].size(), 1u);
-        EXPECT_EQ((*dump)["store"]["LEVEL_UNLOCK_8_KEY"].number(), 1);
+        test_support::Expect_Unlocked(*dump, 8);
     }
     const Value& back = run.dumps[6];
     EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    for (int n = 2; n <= 7; ++n) EXPECT_EQ(back["LEVEL_UNLOCK_" + std::to_string(n)].number(), 0) << n;
+    for (int n = 2; n <= 7; ++n) EXPECT_EQ(back[test_support::Unlock_Flag(n)].number(), 0) << n;
     EXPECT_EQ(run.store, "") << "no store file is written";
 }
 

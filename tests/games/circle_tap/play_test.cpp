@@ -297,21 +297,9 @@ TEST_F(CircleTap, EarlierCircleIsNotTestedOnceANewOnePops) {
     EXPECT_EQ(session.Int("Score"), 10) << "the newest circle is";
 }
 
-TEST_F(CircleTap, TapThatClosesTheDrawerIsStillJudged) {
-    session.Run_To(1.6);
-    session.Tap_At(1.6 + kFrame, session.Design(62, 584));
-    ASSERT_FALSE(session.Bool("Setting_Closed"));
-    session.Tap_At(Pop_Time(2) + 0.3, Spot(2));
-    EXPECT_TRUE(session.Bool("Setting_Closed"));
-    EXPECT_EQ(session.Int("Score"), 10);
-}
-
 TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
     // The drawer's pause lands 0.2 s into circle 3.
-    session.Run_To(Pop_Time(3) + 0.2 - Circle_Tap_Session::kPause_Frames * kFrame);
-    session.Pause_From_Drawer();
-    ASSERT_NEAR(session.Time(), Pop_Time(3) + 0.2, 1e-9);
-    ASSERT_EQ(session.Int("Play_State"), 20);
+    session.Pause_At(Pop_Time(3) + 0.2);
     ASSERT_LT(session.Latest().sx, 0.5f);
 
     session.Run_To(Pop_Time(3) + 0.5);
@@ -340,8 +328,7 @@ TEST_F(CircleTap, PauseWhileGrowingLetsTheCircleFinishAndHoldsTheNextOne) {
 // A pause within 0.5 s of a resume leaves the resume's input opening
 // pending: input opens under the popup with the clock and the circles stopped.
 TEST_F(CircleTap, HitUnderThePausePopupAfterAQuickSecondPauseScoresAndNothingElseMoves) {
-    session.Run_To(Pop_Time(3) + 0.1 - Circle_Tap_Session::kPause_Frames * kFrame);
-    session.Pause_From_Drawer();
+    session.Pause_At(Pop_Time(3) + 0.1);
     const int time_left = session.Int("Time_Left");
     const double resume = session.Resume();
     // The resume closed the drawer: open it again and take the pause item

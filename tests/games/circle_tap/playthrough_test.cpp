@@ -20,20 +20,16 @@ using test_support::Node;
 using test_support::Run_Executable_With_Store;
 using test_support::Script_Run;
 
-// The circles, children of the level layer, in the order they were made.
+constexpr int kScore_Step = 40;
+
+// The circles, in the order they were made.
 std::vector<Circle> Circles_In(const Value& dump) {
     std::vector<Circle> circles;
-    for (const Value& node : dump["nodes"].array()) {
-        const Value* image = node.find("image");
-        if (image && image->string().rfind("L4_circle_", 0) == 0) {
-            Circle c;
-            c.image = image->string();
-            c.x = static_cast<float>(node["x"].number());
-            c.y = static_cast<float>(node["y"].number());
-            c.sx = static_cast<float>(node["sx"].number());
-            c.opacity = static_cast<int>(node["opacity"].number());
-            circles.push_back(c);
-        }
+    for (const Value& node : test_support::Images_Starting(dump, "L4_circle_")) {
+        circles.push_back({.image = node["image"].string(),
+                           .x = static_cast<float>(node["x"].number()),
+                           .y = static_cast<float>(node["y"].number()),
+                           .sx = static_cast<float>(node["sx"].number())});
     }
     return circles;
 }
@@ -64,21 +60,16 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
 
     // Paused while circle 22 grew: it finished, no circle came after it.
     const Value& paused = run.dumps[3];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Time_Left"].number(), 38);
     EXPECT_EQ(paused["Score"].number(), 170);
     EXPECT_EQ(paused["Answer_Ready"].number(), 1);
     const std::vector<Circle> at_pause = Circles_In(paused);
     ASSERT_EQ(at_pause.size(), 22u);
     EXPECT_EQ(at_pause.back().sx, 0);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
 
     const Value& results = run.dumps[4];
-    EXPECT_EQ(results["Score"].number(), 400);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "400");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "440");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
+    test_support::Expect_Results(results, 400, kScore_Step);
     const std::vector<Circle> all = Circles_In(results);
     ASSERT_EQ(all.size(), 60u);
     int green = 0;
@@ -88,22 +79,15 @@ TEST(CircleTapPlaythrough, FromTheLevelSelectToTheResultsAndLevelFive) {
         if (all[i].image == "L4_circle_green.png") ++green;
     }
     EXPECT_EQ(green, 40) << "every hit was on the circle at the spot the script names";
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_5_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_5"].number(), 1);
-
-    const Value& back = run.dumps[5];
-    EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    EXPECT_EQ(back["LEVEL_UNLOCK_5"].number(), 1);
-    EXPECT_EQ(Node(back, "Level_Card[5]")["opacity"].number(), 255);
-    EXPECT_EQ(Node(back, "Level_Card[6]")["opacity"].number(), 150) << "still locked";
+    test_support::Expect_Unlocked(results, 5);
+    test_support::Expect_Back_With_Card_Open(run.dumps[5], 5);
 
     const Value& fifth = run.dumps[6];
     EXPECT_EQ(fifth["Card_Index"].number(), 4);
     EXPECT_EQ(Node(fifth, "Level_Card[5]")["x"].number(), 512);
     EXPECT_EQ(run.dumps[7]["scene"].string(), "Level_Screen_5");
 
-    // The unlock is on disk for the next launch.
-    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_5_KEY 1\n"), std::string::npos) << run.store;
+    test_support::Expect_Unlock_Kept(run.store, 5);
 }
 
 }  // namespace

@@ -20,13 +20,10 @@ using test_support::Node;
 using test_support::Run_Executable_With_Store;
 using test_support::Script_Run;
 
-Strings Number_Lines(const Value& dump) {
-    Strings lines;
-    for (const Value& line : dump["log"].array()) {
-        if (line.string().rfind("------->", 0) == 0) lines.push_back(line.string());
-    }
-    return lines;
-}
+constexpr int kScore_Step = 20;
+
+// The log lines that name a round's numbers.
+Strings Number_Lines(const Value& dump) { return test_support::Lines_Starting(dump["log"], "------->"); }
 
 TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     const Script_Run run = Run_Executable_With_Store("make_the_sum_playthrough.txt");
@@ -55,24 +52,18 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
 
     // Round 7 came under the pause popup.
     const Value& paused = run.dumps[4];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Score"].number(), 100);
     EXPECT_EQ(paused["Round_Open"].number(), 1);
     EXPECT_EQ(paused["Target_Sum"].number(), 13);
     EXPECT_EQ(Ints(paused["Circle_Number"]), (std::vector<int>{6, 8, 5, 11}));
     EXPECT_EQ(Circle_Images(paused), (std::vector<std::string>(4, "L6_circle_blue.png")));
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
-    EXPECT_EQ(Ints(paused["Star_Earned"]), (std::vector<int>{1, 0, 0}));
+    test_support::Expect_Stars(paused, 1);
 
     const Value& results = run.dumps[5];
-    EXPECT_EQ(results["Score"].number(), 200);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
+    test_support::Expect_Results(results, 200, kScore_Step);
     EXPECT_EQ(results["Target_Sum"].number(), 9) << "round 13, left alone";
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_7_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_7"].number(), 1);
+    test_support::Expect_Unlocked(results, 7);
 
     int wins = 0;
     std::size_t number_lines = 0;
@@ -83,13 +74,8 @@ TEST(MakeTheSumPlaythrough, FromTheLevelSelectToTheResultsAndLevelSeven) {
     EXPECT_EQ(wins, 10);
     EXPECT_EQ(number_lines, 13u * 5u) << "thirteen rounds";
 
-    const Value& back = run.dumps[6];
-    EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    EXPECT_EQ(Node(back, "Level_Card[7]")["opacity"].number(), 255);
-    EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 150) << "still locked";
-
-    // The unlock is on disk for the next launch.
-    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_7_KEY 1\n"), std::string::npos) << run.store;
+    test_support::Expect_Back_With_Card_Open(run.dumps[6], 7);
+    test_support::Expect_Unlock_Kept(run.store, 7);
 }
 
 }  // namespace

@@ -16,17 +16,12 @@ namespace {
 
 using test_support::Count_Effects;
 using test_support::Lines;
-using test_support::Node;
 using test_support::Run_Executable_With_Store;
 using test_support::Script_Run;
 
-int Count_Swipe_Lines(const Value& dump) {
-    int count = 0;
-    for (const std::string& line : Lines(dump["log"])) {
-        if (line.rfind("SWIPED ", 0) == 0) ++count;
-    }
-    return count;
-}
+constexpr int kScore_Step = 30;
+
+std::size_t Count_Swipe_Lines(const Value& dump) { return test_support::Lines_Starting(dump["log"], "SWIPED ").size(); }
 
 TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     const Script_Run run = Run_Executable_With_Store("moving_arrows_playthrough.txt");
@@ -52,40 +47,27 @@ TEST(MovingArrowsPlaythrough, FromTheLevelSelectToTheResultsAndLevelFour) {
     // Paused after swipe 12 (10 right): the waves have glided off, the next
     // draw came and answering opened under the popup.
     const Value& paused = run.dumps[3];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Score"].number(), 100);
     EXPECT_EQ(paused["Time_Left"].number(), 42);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
     EXPECT_TRUE(Arrows_In(paused).empty());
     EXPECT_EQ(paused["Answer_Ready"].number(), 1);
     EXPECT_EQ(paused["Arrow_Face"].number(), Right);
     EXPECT_EQ(paused["Arrow_Move"].number(), Right);
-    EXPECT_EQ(Count_Swipe_Lines(paused), 8);
+    EXPECT_EQ(Count_Swipe_Lines(paused), 8u);
 
     // 40 swipes in all, 8 of them wrong: 320 points.
     const Value& results = run.dumps[4];
-    EXPECT_EQ(Count_Swipe_Lines(results), 28);
+    EXPECT_EQ(Count_Swipe_Lines(results), 28u);
     EXPECT_EQ(Count_Effects(results, "awesome.mp3") + Count_Effects(paused, "awesome.mp3") +
                   Count_Effects(early, "awesome.mp3"),
               32);
     EXPECT_EQ(Count_Effects(results, "Complete.mp3"), 1);
-    EXPECT_EQ(results["Score"].number(), 320);
-    EXPECT_EQ(results["Play_State"].number(), 20);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "320");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "330");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
+    test_support::Expect_Results(results, 320, kScore_Step);
     EXPECT_TRUE(Arrows_In(results).empty()) << "no wave after time up";
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_4_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_4"].number(), 1);
-
-    const Value& back = run.dumps[5];
-    EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    EXPECT_EQ(Node(back, "Level_Card[4]")["opacity"].number(), 255);
-    EXPECT_EQ(Node(back, "Level_Card[5]")["opacity"].number(), 150) << "still locked";
-
-    // The unlock is on disk for the next launch.
-    EXPECT_NE(run.store.find("LEVEL_UNLOCK_4_KEY 1\n"), std::string::npos) << run.store;
+    test_support::Expect_Unlocked(results, 4);
+    test_support::Expect_Back_With_Card_Open(run.dumps[5], 4);
+    test_support::Expect_Unlock_Kept(run.store, 4);
 }
 
 }  // namespace

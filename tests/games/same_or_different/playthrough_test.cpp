@@ -14,23 +14,14 @@
 namespace same_or_different_test {
 namespace {
 
+using test_support::Count_Images;
 using test_support::Effects;
+using test_support::Expect_Stars;
 using test_support::Node;
 using test_support::Run_In_Process;
 using test_support::Script_Run;
 
-int Count_Images(const Value& dump, const std::string& image) {
-    int count = 0;
-    for (const Value& node : dump["nodes"].array()) count += node.find("image") && node["image"].string() == image;
-    return count;
-}
-
-void Expect_Stars(const Value& dump, std::vector<int> earned) {
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(dump["Star_Earned"][static_cast<std::size_t>(k - 1)].number(), earned[k - 1]) << "star " << k;
-        EXPECT_EQ(Node(dump, "Star_Icon[" + std::to_string(k) + "]")["visible"].boolean(), earned[k - 1] == 1);
-    }
-}
+constexpr int kScore_Step = 20;
 
 // The script runs once for the whole suite.
 class SameOrDifferentPlaythrough : public ::testing::Test {
@@ -52,8 +43,8 @@ TEST_F(SameOrDifferentPlaythrough, RunsToTheEndWithSixDumps) {
 TEST_F(SameOrDifferentPlaythrough, OpensLevelTwoWaitingForTheStart) {
     const Value& open = Dump(1);
     EXPECT_EQ(open["Play_State"].number(), 10);
-    EXPECT_EQ(open["LEVEL_UNLOCK_2"].number(), 1);
-    EXPECT_EQ(open["LEVEL_UNLOCK_3"].number(), 0);
+    test_support::Expect_Unlocked(open, 2);
+    EXPECT_EQ(open[test_support::Unlock_Flag(3)].number(), 0);
     EXPECT_EQ(Node(open, "First_Symbol")["x"].number(), 512);
     EXPECT_EQ(Node(open, "First_Symbol")["y"].number(), 400);
 }
@@ -63,25 +54,24 @@ TEST_F(SameOrDifferentPlaythrough, RightAndWrongAnswersAreHeardAndShown) {
     EXPECT_EQ(right["Score"].number(), 10);
     EXPECT_EQ(Effects(right), (std::vector<std::string>{"Button.mp3", "Button.mp3", "awesome.mp3"}))
         << "the start click, then the answer's";
-    EXPECT_EQ(Count_Images(right, "plus_ten.png"), 1);
+    EXPECT_EQ(Count_Images(right, "plus_ten.png"), 1u);
 
     const Value& wrong = Dump(3);
     EXPECT_EQ(wrong["Score"].number(), 20) << "a wrong answer takes nothing";
     EXPECT_EQ(Effects(wrong), (std::vector<std::string>{"Button.mp3", "awesome.mp3", "Button.mp3", "no_no_no.mp3"}));
-    EXPECT_EQ(Count_Images(wrong, "close_sign.png"), 1);
-    EXPECT_EQ(Count_Images(wrong, "plus_ten.png"), 2);
+    EXPECT_EQ(Count_Images(wrong, "close_sign.png"), 1u);
+    EXPECT_EQ(Count_Images(wrong, "plus_ten.png"), 2u);
 }
 
 TEST_F(SameOrDifferentPlaythrough, PausedSymbolWaitsUnderThePopup) {
     const Value& paused = Dump(4);
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Score"].number(), 100);
     EXPECT_EQ(paused["Answer_Ready"].number(), 1);
     EXPECT_EQ(paused["Live_Symbol"].number(), kCircle);
     EXPECT_EQ(Node(paused, "Circle_Symbol")["y"].number(), 400);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
     EXPECT_EQ(Effects(paused).back(), "Popup_Button.mp3");
-    Expect_Stars(paused, {1, 0, 0});
+    Expect_Stars(paused, 1);
 }
 
 TEST_F(SameOrDifferentPlaythrough, BarAndStarsFollowTheScore) {
@@ -89,21 +79,15 @@ TEST_F(SameOrDifferentPlaythrough, BarAndStarsFollowTheScore) {
     EXPECT_EQ(last_answer["Score"].number(), 190);
     EXPECT_EQ(Node(last_answer, "Score_Label")["text"].string(), "190");
     test_support::Expect_Bar(last_answer, 9);
-    Expect_Stars(last_answer, {1, 1, 1});
+    Expect_Stars(last_answer, 3);
 }
 
 TEST_F(SameOrDifferentPlaythrough, ResultsShowTheScoreAndStarsAndUnlockLevelThree) {
     const Value& results = Dump(6);
-    EXPECT_EQ(results["Play_State"].number(), 20);
-    EXPECT_EQ(results["Time_Left"].number(), 0);
+    test_support::Expect_Results(results, 190, kScore_Step);
     EXPECT_EQ(Effects(results), (std::vector<std::string>{"Complete.mp3"}));
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "190");
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(Node(results, "Big_Star[" + std::to_string(k) + "]")["sx"].number(), 1);
-    EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
-    EXPECT_TRUE(Node(results, "Complete_Restart_Btn")["enabled"].boolean());
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_3_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_3"].number(), 1);
-    EXPECT_FALSE(results["store"].has("LEVEL_UNLOCK_4_KEY"));
+    test_support::Expect_Unlocked(results, 3);
+    EXPECT_FALSE(results["store"].has(test_support::Unlock_Key(4)));
     // The last symbol came before time up and was never answered.
     EXPECT_EQ(results["Answer_Ready"].number(), 1);
     EXPECT_EQ(Node(results, "Circle_Symbol")["y"].number(), 400);

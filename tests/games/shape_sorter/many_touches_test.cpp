@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "session.h"
+#include "support/point_checks.h"
 
 namespace shape_sorter_test {
 namespace {
 
-void Expect_At(engine::Vec2 actual, engine::Vec2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
-}
+using test_support::Expect_At;
 
 constexpr double kTakeable = kInput_Open + kFrame;
 

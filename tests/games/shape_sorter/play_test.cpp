@@ -10,14 +10,12 @@
 
 #include "engine/core/random.h"
 #include "session.h"
+#include "support/point_checks.h"
 
 namespace shape_sorter_test {
 namespace {
 
-void Expect_At(engine::Vec2 actual, engine::Vec2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
-}
+using test_support::Expect_At;
 
 engine::Vec2 Plus(engine::Vec2 a, float dx, float dy) { return {a.x + dx, a.y + dy}; }
 
@@ -391,19 +389,6 @@ TEST_F(ShapeSorter, ShapeTakenDuringItsGlideBackGlidesOnWhileTheDragDotFollowsTh
     session.Run_To(drop + 0.2);
     Expect_At(session.Where("Star_Symbol"), kMiddle, "the glide ends in the middle");
     EXPECT_GT(session.Node("Star_Symbol")["opacity"].number(), 0);
-}
-
-TEST_F(ShapeSorter, TouchThatClosesTheDrawerStillGrabs) {
-    const double t = Start_With({kTriangle});
-    session.Tap_At(t, session.Design(62, 584));
-    session.Run_To(t + 0.6);
-    ASSERT_FALSE(session.Bool("Setting_Closed"));
-    session.Down_At(t + 0.7, kMiddle);
-    EXPECT_TRUE(session.Bool("Setting_Closed"));
-    EXPECT_EQ(session.Int("Drag_Symbol"), kTriangle);
-    session.Move(kOutline[kTriangle]);
-    session.Up(kOutline[kTriangle]);
-    EXPECT_EQ(session.Int("Score"), 10);
 }
 
 TEST_F(ShapeSorter, LockHoldsEveryTouchForOnePointTwoSecondsAndTheNextShapeIsTakeableAsItEnds) {

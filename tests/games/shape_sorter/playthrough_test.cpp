@@ -13,20 +13,14 @@
 namespace shape_sorter_test {
 namespace {
 
+using test_support::Count_Images;
 using test_support::Effects;
 using test_support::Lines;
 using test_support::Node;
 using test_support::Run_Executable_With_Store;
 using test_support::Script_Run;
 
-// The layer's children that show `image`, in drawing order.
-std::vector<const Value*> With_Image(const Value& dump, const std::string& image) {
-    std::vector<const Value*> found;
-    for (const Value& node : dump["nodes"].array()) {
-        if (const Value* i = node.find("image"); i && i->string() == image) found.push_back(&node);
-    }
-    return found;
-}
+constexpr int kScore_Step = 20;
 
 TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
     const Script_Run run = Run_Executable_With_Store("shape_sorter_playthrough.txt");
@@ -48,49 +42,36 @@ TEST(ShapeSorterPlaythrough, FromTheLevelSelectToTheResultsAndLevelEight) {
                                             "x==>318.000000,y==>325.000000", "x==>705.000000,y==>325.000000",
                                             "x==>318.000000,y==>325.000000", "x==>512.000000,y==>600.000000",
                                             "x==>705.000000,y==>325.000000", "x==>512.000000,y==>155.000000"}));
-    const std::vector<const Value*> signs = With_Image(early, "L8_Wrong.png");
+    const std::vector<Value> signs = test_support::Nodes_Where(early, "image", "L8_Wrong.png");
     ASSERT_EQ(signs.size(), 3u);
-    EXPECT_EQ((*signs[0])["x"].number(), 318);
-    EXPECT_EQ((*signs[1])["x"].number(), 705);
-    EXPECT_EQ((*signs[2])["x"].number(), 512);
+    EXPECT_EQ(signs[0]["x"].number(), 318);
+    EXPECT_EQ(signs[1]["x"].number(), 705);
+    EXPECT_EQ(signs[2]["x"].number(), 512);
     EXPECT_EQ(early["Live_Symbol"].number(), kCircle) << "shape 7 waits";
 
     // Paused after shape 7's drop: shape 8 dropped in under the popup.
     const Value& paused = run.dumps[3];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Time_Left"].number(), 48);
     EXPECT_EQ(paused["Score"].number(), 40);
     EXPECT_EQ(paused["Answer_Ready"].number(), 1);
     EXPECT_EQ(paused["Live_Symbol"].number(), kStar);
     EXPECT_EQ(Node(paused, "Star_Symbol")["y"].number(), 400);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
     EXPECT_EQ(Effects(paused), (Strings{"Button.mp3", "awesome.mp3", "Button.mp3", "Popup_Button.mp3"}))
         << "shape 7's drop, the settings button and the pause item";
 
     const Value& results = run.dumps[4];
-    EXPECT_EQ(results["Score"].number(), 200);
-    EXPECT_EQ(results["Time_Left"].number(), 0);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
-    EXPECT_EQ(With_Image(results, "plus_ten.png").size(), 20u);
-    EXPECT_EQ(With_Image(results, "L8_Wrong.png").size(), 5u);
+    test_support::Expect_Results(results, 200, kScore_Step);
+    EXPECT_EQ(Count_Images(results, "plus_ten.png"), 20u);
+    EXPECT_EQ(Count_Images(results, "L8_Wrong.png"), 5u);
     // Every dropped shape removed itself; shape 26 was let be.
-    EXPECT_TRUE(With_Image(results, "L7_circle.png").empty());
-    EXPECT_TRUE(With_Image(results, "L7_trikon.png").empty());
-    ASSERT_EQ(With_Image(results, "L7_star.png").size(), 1u);
+    EXPECT_EQ(Count_Images(results, "L7_circle.png"), 0u);
+    EXPECT_EQ(Count_Images(results, "L7_trikon.png"), 0u);
+    ASSERT_EQ(Count_Images(results, "L7_star.png"), 1u);
     EXPECT_EQ(Node(results, "Star_Symbol")["opacity"].number(), 255);
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_8_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_8"].number(), 1);
-
-    const Value& back = run.dumps[5];
-    EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    EXPECT_EQ(back["LEVEL_UNLOCK_8"].number(), 1);
-    EXPECT_EQ(Node(back, "Level_Card[8]")["opacity"].number(), 255);
-
-    // The unlock is on disk for the next launch.
-    EXPECT_NE(run.store.find("LEVEL_UNLOCK_8_KEY 1\n"), std::string::npos) << run.store;
+    test_support::Expect_Unlocked(results, 8);
+    test_support::Expect_Back_With_Card_Open(run.dumps[5], 8);
+    test_support::Expect_Unlock_Kept(run.store, 8);
 }
 
 }  // namespace

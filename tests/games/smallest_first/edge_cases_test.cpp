@@ -189,10 +189,7 @@ TEST_F(SmallestFirst, PauseStopsNoGameStep) {
     ASSERT_EQ(session.Int("Score"), 20);
     session.Numbers({1, 2, 3, 4});
     // Paused with the next round's start pending.
-    const double pause = win + 0.65;
-    session.Run_To(pause - Smallest_First_Session::kPause_Frames * kFrame);
-    session.Pause_From_Drawer();
-    ASSERT_EQ(session.Int("Play_State"), 20);
+    session.Pause_At(win + 0.65);
     const int time_left = session.Int("Time_Left");
 
     session.Run_To(win + kNext_Round);

@@ -21,13 +21,12 @@ using test_support::Node;
 using test_support::Run_Executable_With_Store;
 using test_support::Script_Run;
 
-// The circles, children of the level layer, in the order they were made.
+constexpr int kScore_Step = 20;
+
+// The circles, in the order they were made.
 std::vector<Circle> Circles_In(const Value& dump) {
     std::vector<Circle> circles;
-    for (const Value& node : dump["nodes"].array()) {
-        const Value* image = node.find("image");
-        if (image && image->string().rfind("L5_circle_", 0) == 0) circles.push_back(Circle_Of(node));
-    }
+    for (const Value& node : test_support::Images_Starting(dump, "L5_circle_")) circles.push_back(Circle_Of(node));
     return circles;
 }
 
@@ -67,22 +66,16 @@ TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
 
     // Paused between rounds 3 and 4: round 4 came under the popup.
     const Value& paused = run.dumps[4];
-    EXPECT_EQ(paused["Play_State"].number(), 20);
+    test_support::Expect_Paused(paused);
     EXPECT_EQ(paused["Score"].number(), 60);
     EXPECT_EQ(paused["Time_Left"].number(), 52);
     EXPECT_EQ(paused["Round_Open"].number(), 1);
     EXPECT_EQ(Ints(paused["Circle_Number"]), (std::vector<int>{10, 13, 2, 9}));
     EXPECT_EQ(Node(paused, "Circle_Sprite[1]")["x"].number(), spots[3][1].x);
-    EXPECT_EQ(Node(paused, "Pause_Text")["opacity"].number(), 255);
     EXPECT_EQ(Circles_In(paused).size(), 4u) << "round 3's circles were cleaned up";
 
     const Value& results = run.dumps[5];
-    EXPECT_EQ(results["Score"].number(), 200);
-    EXPECT_EQ(results["Time_Left"].number(), 0);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "200");
-    EXPECT_EQ(Node(results, "Max_Score_Label")["text"].string(), "220");
-    test_support::Expect_Bar(results, 10);
-    test_support::Expect_Three_Stars_Popped(results);
+    test_support::Expect_Results(results, 200, kScore_Step);
     // Round 11's circles, never tapped, stay until the scene ends.
     const std::vector<Circle> last = Circles_In(results);
     ASSERT_EQ(last.size(), 4u);
@@ -90,16 +83,9 @@ TEST(SmallestFirstPlaythrough, FromTheLevelSelectToTheResultsAndLevelSix) {
         EXPECT_EQ(last[static_cast<std::size_t>(k - 1)].x, spots[10][static_cast<std::size_t>(k)].x);
         EXPECT_EQ(last[static_cast<std::size_t>(k - 1)].image, "L5_circle_blue.png");
     }
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_6_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_6"].number(), 1);
-
-    const Value& back = run.dumps[6];
-    EXPECT_EQ(back["scene"].string(), "Level_Screen");
-    EXPECT_EQ(Node(back, "Level_Card[6]")["opacity"].number(), 255);
-    EXPECT_EQ(Node(back, "Level_Card[7]")["opacity"].number(), 150) << "still locked";
-
-    // The unlock is on disk for the next launch.
-    EXPECT_NE(run.store.find("\nLEVEL_UNLOCK_6_KEY 1\n"), std::string::npos) << run.store;
+    test_support::Expect_Unlocked(results, 6);
+    test_support::Expect_Back_With_Card_Open(run.dumps[6], 6);
+    test_support::Expect_Unlock_Kept(run.store, 6);
 }
 
 }  // namespace

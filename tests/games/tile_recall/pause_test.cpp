@@ -25,21 +25,13 @@ class TileRecallPause : public ::testing::Test {
 protected:
     void SetUp() override { session.Open_Level(1); }
 
-    // The drawer's pause, running in the frame at t.
-    void Pause_At(double t) {
-        session.Run_To(t - Tile_Recall_Session::kPause_Frames * kFrame);
-        session.Pause_From_Drawer();
-        ASSERT_NEAR(session.Time(), t, 1e-9);
-        ASSERT_EQ(session.Int("Play_State"), 20);
-    }
-
     Tile_Recall_Session session;
 };
 
 TEST_F(TileRecallPause, PauseDuringTheShowKeepsTheStateAndBothPatternsCount) {
     session.Patterns({1, 84});  // {1, 2, 3}, then {7, 8, 9}
     session.Start();
-    Pause_At(kFirst_Lit + 0.1);
+    session.Pause_At(kFirst_Lit + 0.1);
     EXPECT_EQ(session.Tiles_With(kYellow), (Tiles{1, 2, 3}));
 
     session.Run_To(kFirst_Open);

@@ -377,18 +377,6 @@ TEST_F(TileRecall, TappedTileIgnoresFurtherTapsInTheRound) {
     EXPECT_EQ(session.Node(Tile_Name(1))["sx"].number(), 1) << "no second pulse";
 }
 
-TEST_F(TileRecall, TapThatClosesTheDrawerIsJudged) {
-    session.Patterns({1});
-    session.Start();
-    session.Run_To(kFirst_Open);
-    session.Tap_Now(session.Design(62, 584));
-    session.Run_To(kFirst_Open + 0.6);
-    ASSERT_FALSE(session.State()["Setting_Closed"].boolean());
-    session.Tap_At(kFirst_Open + 0.7, session.Tile(3));
-    EXPECT_TRUE(session.State()["Setting_Closed"].boolean());
-    EXPECT_EQ(session.Int("Tile_Hits"), 1);
-}
-
 TEST_F(TileRecall, MusicOffSilencesTheRoundsButScoresThemAlike) {
     session.Patterns({1, 1});
     session.Start();

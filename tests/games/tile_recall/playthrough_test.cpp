@@ -19,14 +19,7 @@ using test_support::Node;
 using test_support::Run_In_Process;
 using test_support::Script_Run;
 
-std::size_t Count_Text(const Value& nodes, const std::string& text) {
-    std::size_t n = 0;
-    for (const Value& node : nodes.array()) {
-        if (const Value* t = node.find("text"); t && t->string() == text) ++n;
-        n += Count_Text(node["children"], text);
-    }
-    return n;
-}
+constexpr int kScore_Step = 20;
 
 TEST(TileRecallPlaythrough, FromTheLevelSelectToTheResults) {
     const Script_Run run = Run_In_Process("tile_recall_playthrough.txt");
@@ -50,7 +43,7 @@ TEST(TileRecallPlaythrough, FromTheLevelSelectToTheResults) {
     EXPECT_EQ(good["Score"].number(), 35);
     EXPECT_EQ(Node(good, "Result_Badge")["image"].string(), "Good.png");
     EXPECT_EQ(Node(good, "Tile_Sprite[9]")["image"].string(), "L1_wrong.png");
-    EXPECT_EQ(Count_Text(good["nodes"], "+15"), 1u);
+    EXPECT_EQ(test_support::Nodes_Where(good, "text", "+15").size(), 1u);
 
     const Value& failed = run.dumps[3];
     EXPECT_EQ(failed["Score"].number(), 35);
@@ -69,15 +62,8 @@ TEST(TileRecallPlaythrough, FromTheLevelSelectToTheResults) {
     EXPECT_EQ(last_round["Score"].number(), 235);
 
     const Value& results = run.dumps[7];
-    EXPECT_EQ(results["Play_State"].number(), 20);
-    EXPECT_EQ(results["Time_Left"].number(), 0);
-    EXPECT_EQ(results["Score"].number(), 235);
-    EXPECT_EQ(Node(results, "Final_Score_Label")["text"].string(), "235");
-    test_support::Expect_Bar(results, 11);
-    test_support::Expect_Three_Stars_Popped(results);
-    EXPECT_TRUE(Node(results, "Complete_Home_Btn")["enabled"].boolean());
-    EXPECT_EQ(results["store"]["LEVEL_UNLOCK_2_KEY"].number(), 1);
-    EXPECT_EQ(results["LEVEL_UNLOCK_2"].number(), 1);
+    test_support::Expect_Results(results, 235, kScore_Step);
+    test_support::Expect_Unlocked(results, 2);
 }
 
 }  // namespace
