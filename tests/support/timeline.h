@@ -32,7 +32,7 @@ struct Action_Start {
     Started_By by;
 
     // The time of the frame after which the action has run `elapsed`.
-    double After(double elapsed) const { return time + elapsed - (by == Started_By::Touch ? kFrame : 0); }
+    constexpr double After(double elapsed) const { return time + elapsed - (by == Started_By::Touch ? kFrame : 0); }
 };
 
 // `Field` is a number field of the running layer itself, which the row's
