@@ -47,7 +47,8 @@ std::vector<double> Quarters_Of(double seconds) {
 }
 
 std::vector<Row> Move_Rows(const std::string& node, Property property, Action_Start start, double seconds, double from,
-                           double to, Ease ease, const std::vector<double>& moments) {
+                           double to, Ease ease, std::vector<double> moments) {
+    if (moments.empty()) moments = Quarters_Of(seconds);
     std::vector<Row> rows;
     for (const double elapsed : moments) {
         rows.push_back({node, property, start.After(elapsed), Run_Value(from, to, elapsed, seconds, ease)});

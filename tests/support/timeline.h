@@ -57,10 +57,10 @@ double Run_Value(double from, double to, double elapsed, double seconds, Ease ea
 // each on the nearest frame.
 std::vector<double> Quarters_Of(double seconds);
 
-// Rows of `property` of `node` over a run started at `start`, at each of
-// `moments` (seconds into the run).
+// Rows of `property` of `node` (a place, a scale or an opacity) over a run
+// started at `start`, at each of `moments` into it; by default its quarters.
 std::vector<Row> Move_Rows(const std::string& node, Property property, Action_Start start, double seconds, double from,
-                           double to, Ease ease, const std::vector<double>& moments);
+                           double to, Ease ease, std::vector<double> moments = {});
 
 // A tap's pulse of a scale, two linear legs: from the scale the touch meets
 // to `peak`, then to `rest`.
