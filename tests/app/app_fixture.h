@@ -25,6 +25,7 @@ namespace app_test {
 using test_json::Value;
 
 using test_support::kFrame;
+using namespace test_support::timeline;
 
 // The node named `name` anywhere in `nodes`, or null.
 inline const Value* findNode(const Value& nodes, std::string_view name) {
@@ -116,21 +117,21 @@ public:
     // `seconds` after a tap whose down came at `tapped`: what the tap starts
     // (actions, a fade) is stepped in the tap's own frame already.
     void afterTap(double tapped, double seconds) {
-        at(test_support::Action_Start{tapped, test_support::Started_By::Touch}.After(seconds));
+        at(Action_Start{tapped, Started_By::Touch}.After(seconds));
     }
 
     // Timeline rows (support/timeline.h) on the clock since launch, on the
     // nodes of the running scene or of the scene fading out; a row's node
     // is the field that keeps it.
-    void expectRows(const std::vector<test_support::Row>& rows) {
-        test_support::Expect_Rows(
+    void expectRows(const std::vector<Row>& rows) {
+        Expect_Rows(
             rows, [this](double t) { at(t); },
-            [this](const test_support::Row& row) { return test_support::Read(node(row.node), row.property); });
+            [this](const Row& row) { return Read(node(row.node), row.property); });
     }
-    void expectOutgoingRows(const std::vector<test_support::Row>& rows) {
-        test_support::Expect_Rows(
+    void expectOutgoingRows(const std::vector<Row>& rows) {
+        Expect_Rows(
             rows, [this](double t) { at(t); },
-            [this](const test_support::Row& row) { return test_support::Read(outgoingNode(row.node), row.property); });
+            [this](const Row& row) { return Read(outgoingNode(row.node), row.property); });
     }
 
     // The files of the effects played so far, from the `first` on.

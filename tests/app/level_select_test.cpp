@@ -15,17 +15,8 @@
 namespace app_test {
 namespace {
 
-using test_support::Action_Start;
 using test_support::Back_In;
 using test_support::Back_In_Out;
-using test_support::Joined;
-using test_support::kBoth_Axes;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Pulse;
-using test_support::Pulse_Rows;
-using test_support::Row;
-using test_support::Started_By;
 
 constexpr float kNextX = 924, kBackX = 100, kArrowY = 90;
 constexpr float kMiddleX = 512, kCardY = 400;

@@ -14,15 +14,8 @@
 namespace app_test {
 namespace {
 
-using test_support::Action_Start;
 using test_support::Back_In_Out;
 using test_support::Between;
-using test_support::kBoth_Axes;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Pulse_Rows;
-using test_support::Row;
-using test_support::Started_By;
 
 TEST(TitleScreen, BuildPlacesTheArtOutOfSight) {
     App app;

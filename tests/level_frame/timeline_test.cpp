@@ -20,18 +20,12 @@
 namespace level_frame_tests {
 namespace {
 
-using test_support::Action_Start;
+using namespace test_support::timeline;
 using test_support::Back_In_Out;
 using test_support::Bounce_Out;
-using test_support::Expect_Rows;
-using test_support::Joined;
 using test_support::kFrame;
 using test_support::Level_Session;
 using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
 
 struct Screen {
     int width;
@@ -70,11 +64,10 @@ constexpr double kResults_Fade = 1.0;
 constexpr double kResults_Slide = 1.0;
 constexpr double kPop = 0.3;
 
-// Half-way and end of a linear move; inside the glides; quarters of the
-// slide; the pop's four arcs (0.3 s is 18 frames).
+// Half-way and end of a linear move; inside the glides; the pop's four arcs
+// (0.3 s is 18 frames).
 const std::vector<double> kHalf_And_End_Of_Popup = {kPopup / 2, kPopup};
 const std::vector<double> kInside_Glide = {0.1, 0.25, 0.4, kGlide};
-const std::vector<double> kQuarters_Of_Slide = {0.25, 0.5, 0.75, kResults_Slide};
 const std::vector<double> kInside_Pop = {4.0 / 60, 9.0 / 60, 15.0 / 60, 17.0 / 60, kPop};
 
 // Times from the start tap: the clock ticks 60 times a second apart and time
@@ -140,9 +133,9 @@ protected:
     // --- rows ---------------------------------------------------------------
     // Up to 1.1 times the screen's scale and back to it.
     std::vector<Row> Button_Pulse_Rows(const std::string& node, Action_Start start) const {
-        return Joined({test_support::Pulse_Rows(node, {Property::Scale_X}, start,
+        return Joined({Pulse_Rows(node, {Property::Scale_X}, start,
                                                 {kPulse_Leg, sx, kPulse_Peak * sx, sx}),
-                       test_support::Pulse_Rows(node, {Property::Scale_Y}, start,
+                       Pulse_Rows(node, {Property::Scale_Y}, start,
                                                 {kPulse_Leg, sy, kPulse_Peak * sy, sy})});
     }
     std::vector<Row> Popup_Fold_Rows(Action_Start start, bool unfolding) const {
@@ -269,7 +262,7 @@ TEST_P(Frame_Timeline, TheResultsSlideInAndPopTheStarsAndTheButtons) {
     }
     for (const Slide& s : kResults_Slides) {
         rows = Joined({rows, Move_Rows(s.name, Property::Y, results, kResults_Slide, s.parkedY * sy + s.unscaledLift,
-                                       s.restY * sy, Back_In_Out, kQuarters_Of_Slide)});
+                                       s.restY * sy, Back_In_Out)});
         rows.push_back({s.name, Property::X, results.After(kResults_Slide), s.x * sx});
     }
     for (int k = 1; k <= 3; ++k) {

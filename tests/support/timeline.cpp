@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "support/dump.h"
 
-namespace test_support {
+namespace test_support::timeline {
 
 namespace {
 
@@ -32,18 +33,32 @@ const char* Name_Of(Property property) {
     return "?";
 }
 
-}  // namespace
-
-double Run_Value(double from, double to, double elapsed, double seconds, Ease ease) {
-    return Between(from, to, ease(std::clamp(elapsed / seconds, 0.0, 1.0)));
-}
-
+// A quarter, a half and three quarters into a run and its end, each on the
+// nearest frame.
 std::vector<double> Quarters_Of(double seconds) {
     std::vector<double> moments;
     for (const double share : {0.25, 0.5, 0.75, 1.0}) {
         moments.push_back(static_cast<double>(Frames(share * seconds)) / 60);
     }
     return moments;
+}
+
+// Float steps of 1/60 s leave a thousandth of a point and a
+// hundred-thousandth of a scale; opacity is rounded to a whole number.
+double Tolerance_Of(Property property, double expected) {
+    switch (property) {
+        case Property::Opacity: return 0.5;
+        case Property::Field: return 0;
+        default: break;
+    }
+    const double steps = property == Property::Scale_X || property == Property::Scale_Y ? 1e-5 : 1e-3;
+    return std::max(steps, std::abs(expected) * kFloat_Unit);
+}
+
+}  // namespace
+
+double Run_Value(double from, double to, double elapsed, double seconds, Ease ease) {
+    return Between(from, to, ease(std::clamp(elapsed / seconds, 0.0, 1.0)));
 }
 
 std::vector<Row> Move_Rows(const std::string& node, Property property, Action_Start start, double seconds, double from,
@@ -78,16 +93,6 @@ std::vector<Row> Joined(std::initializer_list<std::vector<Row>> tables) {
     std::vector<Row> rows;
     for (const std::vector<Row>& table : tables) rows.insert(rows.end(), table.begin(), table.end());
     return rows;
-}
-
-double Tolerance_Of(Property property, double expected) {
-    switch (property) {
-        case Property::Opacity: return 0.5;
-        case Property::Field: return 0;
-        default: break;
-    }
-    const double steps = property == Property::Scale_X || property == Property::Scale_Y ? 1e-5 : 1e-3;
-    return std::max(steps, std::abs(expected) * kFloat_Unit);
 }
 
 double Read(const Value& node, Property property) { return node[Name_Of(property)].number(); }
@@ -140,4 +145,4 @@ void Expect_Rows(Level_Session& session, const std::vector<Row>& rows) {
         });
 }
 
-}  // namespace test_support
+}  // namespace test_support::timeline

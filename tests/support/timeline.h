@@ -10,6 +10,8 @@
 // touch handler or a menu callback (or by a scene's build, in the scene's
 // first frame) takes its first step in that frame, and one started by a
 // timer or an update takes its first step in the next. Action_Start says it.
+//
+// The names live in test_support::timeline, which a test takes in whole.
 
 #include <functional>
 #include <initializer_list>
@@ -21,7 +23,7 @@
 #include "support/eases.h"
 #include "support/level_session.h"
 
-namespace test_support {
+namespace test_support::timeline {
 
 enum class Started_By { Touch, Timer };
 
@@ -53,14 +55,11 @@ struct Row {
 // `ease`; past its end, at `to`.
 double Run_Value(double from, double to, double elapsed, double seconds, Ease ease = Linear);
 
-// A quarter, a half and three quarters into a run of `seconds` and its end,
-// each on the nearest frame.
-std::vector<double> Quarters_Of(double seconds);
-
 // Rows of `property` of `node` (a place, a scale or an opacity) over a run
-// started at `start`, at each of `moments` into it; by default its quarters.
+// started at `start`, at each of `moments` into it; by default a quarter, a
+// half and three quarters into it and its end, each on the nearest frame.
 std::vector<Row> Move_Rows(const std::string& node, Property property, Action_Start start, double seconds, double from,
-                           double to, Ease ease, std::vector<double> moments = {});
+                           double to, Ease ease = Linear, std::vector<double> moments = {});
 
 // A tap's pulse of a scale, two linear legs: from the scale the touch meets
 // to `peak`, then to `rest`.
@@ -77,21 +76,17 @@ std::vector<Row> Pulse_Rows(const std::string& node, std::initializer_list<Prope
 // The rows of several tables as one.
 std::vector<Row> Joined(std::initializer_list<std::vector<Row>> tables);
 
-// How far a read value may be from the row's `expected`: float steps of
-// 1/60 s leave a thousandth of a point and a hundred-thousandth of a scale
-// (or a float's last place, on a large value); opacity is rounded to a
-// whole number; fields are exact.
-double Tolerance_Of(Property property, double expected);
-
 // A row's property of a node as the state dump shows it, or of a live node
 // (one of a scene that is fading out, say).
 double Read(const Value& node, Property property);
 double Read(const engine::Node& node, Property property);
 
 // Runs the clock to each row's frame, earliest first (rows of one frame in
-// their order), and checks each row there. `run_to(t)` runs frames until the
-// test's clock reads t; `value_of(row)` reads the row's value now, none when
-// its node is not there.
+// their order), and checks each row there: places to a thousandth of a
+// point, scales to a hundred-thousandth (what float steps of 1/60 s leave),
+// opacity to its rounding to a whole number, fields exactly. `run_to(t)` runs
+// frames until the test's clock reads t; `value_of(row)` reads the row's
+// value now, none when its node is not there.
 void Expect_Rows(std::vector<Row> rows, const std::function<void(double)>& run_to,
                  const std::function<std::optional<double>(const Row&)>& value_of);
 
@@ -100,4 +95,4 @@ void Expect_Rows(std::vector<Row> rows, const std::function<void(double)>& run_t
 // else the one node that shows that picture or text.
 void Expect_Rows(Level_Session& session, const std::vector<Row>& rows);
 
-}  // namespace test_support
+}  // namespace test_support::timeline

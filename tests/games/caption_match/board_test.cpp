@@ -73,8 +73,8 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
     const Action_Start grow{1.0, Started_By::Timer};
     std::vector<Row> growth;
     for (int k = A; k <= C; ++k) {
-        for (const Property axis : test_support::kBoth_Axes) {
-            growth = Joined({growth, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1, Linear)});
+        for (const Property axis : kBoth_Axes) {
+            growth = Joined({growth, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
         }
     }
     Expect_Rows(session, growth);

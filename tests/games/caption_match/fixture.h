@@ -15,14 +15,7 @@
 
 namespace caption_match_test {
 
-using test_support::Action_Start;
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
+using namespace test_support::timeline;
 
 // One round's draws: the arrangement (1 to 3), the pictures of A, B, C.
 struct Round {
@@ -37,9 +30,9 @@ constexpr int Place_Of[4][4] = {{}, {0, 1, 2, 3}, {0, 3, 1, 2}, {0, 2, 3, 1}};
 // Circle k's pulse on both axes, started at `start`, on a screen whose
 // design scale is `scale` (1 on 1024 x 768).
 inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
-    return Joined({test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
+    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
                                             {kPulse_Leg, scale.x, kPulse * scale.x, scale.x}),
-                   test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
+                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
                                             {kPulse_Leg, scale.y, kPulse * scale.y, scale.y})});
 }
 
@@ -49,7 +42,7 @@ inline std::vector<Row> Round_End_Fades(Action_Start start, std::vector<std::str
     for (int k = A; k <= C; ++k) others.push_back(Circle_Name(k));
     std::vector<Row> fades;
     for (const std::string& node : others) {
-        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0, Linear)});
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0)});
     }
     return fades;
 }

@@ -137,7 +137,7 @@ TEST(CaptionMatchLost, TappingTheOddCircleLosesTheRound) {
         std::vector<std::string> fading{Caption_Name(A, 3), Caption_Name(B, 4), Caption_Name(C, 1)};
         if (c.first != 0) fading.push_back("Right_Sign[" + std::to_string(c.first) + "]");
         Expect_Rows(fresh, Joined({Round_End_Fades(lost, fading), Pulse_Of(C, lost),
-                                   Move_Rows("L8_Wrong.png", Property::Y, lost, kSign_Rise, at.y, at.y * 1.1, Linear),
+                                   Move_Rows("L8_Wrong.png", Property::Y, lost, kSign_Rise, at.y, at.y * 1.1),
                                    {{"L8_Wrong.png", Property::X, lost.After(kSign_Rise / 2), at.x, "straight up"},
                                     {"L8_Wrong.png", Property::Opacity, lost.After(kSign_Rise - kFrame), 255,
                                      "visible up to the top"},

@@ -13,16 +13,8 @@
 namespace circle_tap_test {
 namespace {
 
-using test_support::Action_Start;
-using test_support::Joined;
-using test_support::kBoth_Axes;
+using namespace test_support::timeline;
 using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Pulse_Rows;
-using test_support::Row;
-using test_support::Run_Value;
-using test_support::Started_By;
 using Strings = std::vector<std::string>;
 
 // Circle k (from 1) pops up k seconds after the start tap while nothing is paused.
@@ -42,9 +34,9 @@ protected:
 
     // Timeline rows on circle k, whatever the rows name it.
     void Expect_Circle_Rows(int k, const std::vector<Row>& rows) {
-        test_support::Expect_Rows(
+        Expect_Rows(
             rows, [this](double t) { session.Run_To(t); },
-            [this, k](const Row& row) { return test_support::Read(session.Circle_Node(k), row.property); });
+            [this, k](const Row& row) { return Read(session.Circle_Node(k), row.property); });
     }
 
     Circle_Tap_Session session;

@@ -105,8 +105,8 @@ TEST_F(MakeTheSum, CirclesGrowInFromOneSecondAndTheNumbersComeAtOneAndAHalf) {
         {Target_Name(9), Property::X, kFirst_Numbers - kFrame, 5000, "the target parked before its numbers"},
     };
     for (int k = 1; k <= 4; ++k) {
-        for (const Property axis : test_support::kBoth_Axes) {
-            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1, Linear)});
+        for (const Property axis : kBoth_Axes) {
+            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
         }
         rows.push_back({Circle_Name(k), Property::Opacity, grow.After(0.25), 255, "growing"});
     }

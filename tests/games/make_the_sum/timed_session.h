@@ -12,14 +12,7 @@
 
 namespace make_the_sum_test {
 
-using test_support::Action_Start;
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
+using namespace test_support::timeline;
 
 class Make_The_Sum_Play {
 public:
@@ -76,9 +69,9 @@ inline std::string Target_Name(int n) { return "Target_Sprite[" + std::to_string
 // Circle k's dip on both axes, started at `start`, on a screen whose design
 // scale is `scale` (1 on 1024 x 768).
 inline std::vector<Row> Dip_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
-    return Joined({test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
+    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
                                             {kDip_Leg, scale.x, kDip * scale.x, scale.x}),
-                   test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
+                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
                                             {kDip_Leg, scale.y, kDip * scale.y, scale.y})});
 }
 
@@ -90,7 +83,7 @@ inline std::vector<Row> Round_End_Fades(Action_Start start, int target, const st
     for (int k = 1; k <= 4; ++k) nodes.push_back(Circle_Name(k));
     std::vector<Row> fades;
     for (const std::string& node : nodes) {
-        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0, Linear)});
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0)});
     }
     return fades;
 }

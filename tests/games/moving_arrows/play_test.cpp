@@ -15,13 +15,8 @@
 namespace moving_arrows_test {
 namespace {
 
-using test_support::Action_Start;
-using test_support::Joined;
+using namespace test_support::timeline;
 using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
 using Strings = std::vector<std::string>;
 
 // From the start tap: the first draw, the first wave, answering and input.
@@ -173,7 +168,7 @@ TEST(MovingArrowsTravel, EachArrowGlidesOneSecondOnTheGridAndRemovesItself) {
         };
         Glide_Rows(1, {0.25, 0.5, 0.75, 1.0 - kFrame});
         Glide_Rows(2, {0});
-        test_support::Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
+        Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
             const std::size_t number = std::stoul(row.node.substr(row.node.find(' ') + 1));
             const Arrow arrow = session.Arrows().at(number - 1);
             return row.property == Property::X ? arrow.x : arrow.y;

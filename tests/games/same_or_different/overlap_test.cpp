@@ -15,16 +15,8 @@
 namespace same_or_different_test {
 namespace {
 
-using test_support::Action_Start;
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::kBoth_Axes;
+using namespace test_support::timeline;
 using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Pulse;
-using test_support::Pulse_Rows;
-using test_support::Started_By;
 using Strings = std::vector<std::string>;
 
 // The game's resources, with both button pictures replaced by one of

@@ -125,7 +125,7 @@ TEST_F(ShapeSorter, FirstShapeIsDrawnAtHalfASecondDropsInAtOneAndCanBeTakenOnceI
 
     // The drop-in's timer moves it straight down to the middle.
     const Action_Start drop_in{kFirst_Shape, Started_By::Timer};
-    Expect_Rows(session, Joined({Move_Rows("Star_Symbol", Property::Y, drop_in, kDrop_Time, kDrop_In.y, kMiddle.y, Linear),
+    Expect_Rows(session, Joined({Move_Rows("Star_Symbol", Property::Y, drop_in, kDrop_Time, kDrop_In.y, kMiddle.y),
                                  {{"Star_Symbol", Property::X, drop_in.After(kDrop_Time / 2), kMiddle.x, "straight down"},
                                   {"Star_Symbol", Property::Y, drop_in.After(2 * kDrop_Time), kMiddle.y, "settled"}}}));
 
@@ -213,7 +213,7 @@ TEST(ShapeSorterDrops, EachShapeOnEachOutline) {
 
             // The touch-up fades the shape out; it leaves as the fade ends.
             std::vector<Row> fade =
-                Move_Rows(Shape_Field(k), Property::Opacity, {drop, Started_By::Touch}, kFade_Out, 255, 0, Linear);
+                Move_Rows(Shape_Field(k), Property::Opacity, {drop, Started_By::Touch}, kFade_Out, 255, 0);
             fade.back().expected = std::nullopt;
             Expect_Rows(session, fade);
             EXPECT_TRUE(session.Shapes().empty()) << "faded out and removed";
@@ -251,7 +251,7 @@ TEST_F(ShapeSorter, DropIsJudgedWhereTheLastMoveWasWhileTheRewardRisesFromTheTou
     // The touch-up starts the rise; fully visible on the way up, the sign
     // turns transparent in the frame it arrives.
     const Action_Start rise{wrong, Started_By::Touch};
-    Expect_Rows(session, Joined({Move_Rows("L8_Wrong.png", Property::Y, rise, kSign_Rise, low.y, low.y * 1.1, Linear),
+    Expect_Rows(session, Joined({Move_Rows("L8_Wrong.png", Property::Y, rise, kSign_Rise, low.y, low.y * 1.1),
                                  {{"L8_Wrong.png", Property::X, rise.After(kSign_Rise / 2), low.x, "straight up"},
                                   {"L8_Wrong.png", Property::Opacity, rise.After(kSign_Rise - kFrame), 255,
                                    "visible up to the top"},
@@ -294,8 +294,8 @@ TEST_F(ShapeSorter, DropOffEveryOutlineGlidesBackAndTheTurnStaysOpen) {
     // The touch-up starts the glide from where the shape was let go.
     const double up = session.Time();
     const Action_Start glide{up, Started_By::Touch};
-    Expect_Rows(session, Joined({Move_Rows("Triangle_Symbol", Property::X, glide, kGlide_Back, 800, kMiddle.x, Linear),
-                                 Move_Rows("Triangle_Symbol", Property::Y, glide, kGlide_Back, 560, kMiddle.y, Linear)}));
+    Expect_Rows(session, Joined({Move_Rows("Triangle_Symbol", Property::X, glide, kGlide_Back, 800, kMiddle.x),
+                                 Move_Rows("Triangle_Symbol", Property::Y, glide, kGlide_Back, 560, kMiddle.y)}));
     session.Run_To(up + 3);
     EXPECT_EQ(session.Shapes().size(), 1u) << "no new shape while the turn is open";
     EXPECT_EQ(engine::queuedRandomCount(), 1u) << "and no draw";

@@ -19,14 +19,7 @@ using test_support::kFrame;
 using test_support::Strings;
 using test_support::Value;
 
-using test_support::Action_Start;
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
+using namespace test_support::timeline;
 
 inline constexpr int kCircle = 1;
 inline constexpr int kStar = 2;

@@ -15,14 +15,7 @@
 
 namespace smallest_first_test {
 
-using test_support::Action_Start;
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::Linear;
-using test_support::Move_Rows;
-using test_support::Property;
-using test_support::Row;
-using test_support::Started_By;
+using namespace test_support::timeline;
 using Strings = std::vector<std::string>;
 
 constexpr double kRound_1 = 1.0;         // the first circles, after the start tap
@@ -42,9 +35,9 @@ constexpr double kFade_Out = 0.5;        // a won round's circles and numbers
 inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1},
                                  std::optional<engine::Vec2> from = std::nullopt) {
     const engine::Vec2 met = from.value_or(scale);
-    return Joined({test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
+    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
                                             {kPulse_Leg, met.x, kPulse * scale.x, scale.x}),
-                   test_support::Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
+                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
                                             {kPulse_Leg, met.y, kPulse * scale.y, scale.y})});
 }
 

@@ -66,8 +66,8 @@ TEST_F(SmallestFirst, RoundStartsOneSecondAfterTheStartTapWithFourCirclesGrowing
     const Action_Start grow{kRound_1, Started_By::Timer};
     std::vector<Row> rows;
     for (int k = 1; k <= 4; ++k) {
-        for (const Property axis : test_support::kBoth_Axes) {
-            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1, Linear)});
+        for (const Property axis : kBoth_Axes) {
+            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
             rows.push_back({Circle_Name(k), axis, grow.After(1.0), 1, "grown"});
         }
     }
@@ -232,7 +232,7 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
     // The done circle pulses as any other: seen at its peak and at rest, the
     // tap on circle 4 being too close behind for the quarters.
     const std::vector<Row> peak_and_rest =
-        test_support::Pulse_Rows(Circle_Name(1), test_support::kBoth_Axes, {again, Started_By::Touch},
+        Pulse_Rows(Circle_Name(1), kBoth_Axes, {again, Started_By::Touch},
                                  {kPulse_Leg, 1, kPulse, 1}, {kPulse_Leg, 2 * kPulse_Leg});
     Expect_Rows(session, Joined({Pulse_Of(4, {again + 2 * kFrame, Started_By::Touch}), peak_and_rest}));
 }
@@ -281,7 +281,7 @@ TEST_F(SmallestFirst, WonRoundFadesAndIsCleanedUpBeforeTheNextStarts) {
     for (int k = 1; k <= 4; ++k) fading.push_back(Circle_Name(k));
     std::vector<Row> fades;
     for (const std::string& node : fading) {
-        fades = Joined({fades, Move_Rows(node, Property::Opacity, {win, Started_By::Touch}, kFade_Out, 255, 0, Linear)});
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, {win, Started_By::Touch}, kFade_Out, 255, 0)});
     }
     Expect_Rows(session, fades);
 

@@ -15,12 +15,7 @@
 namespace tile_recall_test {
 namespace {
 
-using test_support::Expect_Rows;
-using test_support::Joined;
-using test_support::kBoth_Axes;
-using test_support::Pulse_Rows;
-using test_support::Row;
-using test_support::Started_By;
+using namespace test_support::timeline;
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
