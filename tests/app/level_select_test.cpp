@@ -105,10 +105,11 @@ TEST_F(LevelSelect, CardFallsInUnderABackEaseInAndTheButtonsCrossIn) {
     const Action_Start falls{built + kCard_Falls, Started_By::Timer};
     const Action_Start comes{built + kButtons_Come, Started_By::Timer};
     const std::vector<double> moments = {0.0, 0.25, 0.5, 0.75, 1.0};
-    std::vector<Row> rows = Joined({Move_Rows(card(1), Property::Y, falls, 1.0, 1168, 400, Back_In, moments),
-                                    Move_Rows("Home_Btn", Property::Y, comes, 1.0, -718, 50, Back_In_Out, moments),
-                                    Move_Rows("Next_Btn", Property::X, comes, 1.0, -100, kNextX, Back_In_Out, moments),
-                                    Move_Rows("Back_Btn", Property::X, comes, 1.0, 1124, kBackX, Back_In_Out, moments)});
+    std::vector<Row> rows =
+        Joined({Move_Rows(card(1), Property::Y, falls, 1.0, 1168, 400, Back_In, moments),
+                Move_Rows("Home_Btn", Property::Y, comes, 1.0, -718, 50, Back_In_Out, moments),
+                Move_Rows("Next_Btn", Property::X, comes, 1.0, -100, kNextX, Back_In_Out, moments),
+                Move_Rows("Back_Btn", Property::X, comes, 1.0, 1124, kBackX, Back_In_Out, moments)});
     for (const double e : moments) {
         rows.push_back({card(1), Property::X, falls.After(e), kMiddleX});
         rows.push_back({"Home_Btn", Property::X, comes.After(e), 512});
@@ -170,12 +171,12 @@ TEST_F(LevelSelect, ASlideEasesInAndOutOverOneSecond) {
     open();
     const double next = app.tap(kNextX, kArrowY);
     app.expectRows(Joined({Slide_Rows(next, {{1, 512, -512}, {2, 1536, 512}, {3, 1536, 1536}}),
-                           Pulse_Rows("Next_Btn", kBoth_Axes, touched(next), kPressed)}));
+                           Pulse_Rows("Next_Btn", touched(next), kPressed)}));
     app.at(next + 1.0);  // the slide's lock is over
 
     const double back = app.tap(kBackX, kArrowY);
     app.expectRows(Joined({Slide_Rows(back, {{1, -512, 512}, {2, 512, 1536}, {3, 1536, 1536}}),
-                           Pulse_Rows("Back_Btn", kBoth_Axes, touched(back), kPressed)}));
+                           Pulse_Rows("Back_Btn", touched(back), kPressed)}));
     expectCarousel(app, 1);
 }
 
@@ -219,7 +220,7 @@ TEST_F(LevelSelect, BackOnTheFirstCardOnlySoundsAndPulses) {
     EXPECT_EQ(state["Card_Index"].number(), 0);
     EXPECT_FALSE(state["touch_paused"].boolean());
     EXPECT_EQ(effects(), std::vector<std::string>{"Button.mp3"});
-    app.expectRows(Pulse_Rows("Back_Btn", kBoth_Axes, touched(tapped), kPressed));
+    app.expectRows(Pulse_Rows("Back_Btn", touched(tapped), kPressed));
     expectCarousel(app, 1);
 }
 
@@ -255,7 +256,7 @@ TEST_F(LevelSelect, TheFirstCardOpensLevelOneWithYupiAndAPulse) {
     EXPECT_EQ(effects(), std::vector<std::string>{"yupi.mp3"});
     EXPECT_EQ(app.scene(), "Level_Screen_1");
     // Shrinks a little under the fade, then back to its resting 1.2.
-    app.expectOutgoingRows(Pulse_Rows(card(1), kBoth_Axes, touched(tapped), {0.2, 1.2, 1.1, 1.2}));
+    app.expectOutgoingRows(Pulse_Rows(card(1), touched(tapped), {0.2, 1.2, 1.1, 1.2}));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }
@@ -319,8 +320,7 @@ TEST_F(LevelSelect, HomeSqueezesAlongXAndLeadsToTheTitle) {
     EXPECT_EQ(app.outgoingName(), "Level_Screen");
     // A new title, from the start of its time line.
     expectAt(app.node("Title_Sprite"), 312, 1218);
-    app.expectOutgoingRows(Joined({Pulse_Rows("Home_Btn", {Property::Scale_X}, touched(tapped), {0.2, 1, 0.8, 1}),
-                                   Pulse_Rows("Home_Btn", {Property::Scale_Y}, touched(tapped), {0.2, 1, 1, 1})}));
+    app.expectOutgoingRows(Pulse_Rows("Home_Btn", touched(tapped), {0.2, 1, {0.8, 1}, 1}));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }

@@ -110,7 +110,7 @@ TEST(TitleScreen, PlayPulsesTheButtonWhileItBreathes) {
     app.at(Button_At(2.0));  // resting at (1, 1), about to breathe out again
     const double tapped = app.tap(512, 175);
     // The pulse, started later, wins while both run: 1.1 at 0.2 s, 1.0 at 0.4 s.
-    app.expectOutgoingRows(Pulse_Rows("Play_Btn", kBoth_Axes, {tapped, Started_By::Touch}, {0.2, 1, 1.1, 1}));
+    app.expectOutgoingRows(Pulse_Rows("Play_Btn", {tapped, Started_By::Touch}, {0.2, 1, 1.1, 1}));
 }
 
 TEST(TitleScreen, TapOutsideThePlayButtonOnlyKeepsThePointAndLogs) {

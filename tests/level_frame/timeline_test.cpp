@@ -133,10 +133,7 @@ protected:
     // --- rows ---------------------------------------------------------------
     // Up to 1.1 times the screen's scale and back to it.
     std::vector<Row> Button_Pulse_Rows(const std::string& node, Action_Start start) const {
-        return Joined({Pulse_Rows(node, {Property::Scale_X}, start,
-                                                {kPulse_Leg, sx, kPulse_Peak * sx, sx}),
-                       Pulse_Rows(node, {Property::Scale_Y}, start,
-                                                {kPulse_Leg, sy, kPulse_Peak * sy, sy})});
+        return Pulse_Rows(node, start, {kPulse_Leg, {sx, sy}, {kPulse_Peak * sx, kPulse_Peak * sy}, {sx, sy}});
     }
     std::vector<Row> Popup_Fold_Rows(Action_Start start, bool unfolding) const {
         std::vector<Row> rows = Move_Rows("Popup_Panel", Property::Scale_Y, start, kPopup, unfolding ? 0 : sy,

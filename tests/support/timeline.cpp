@@ -71,8 +71,8 @@ std::vector<Row> Move_Rows(const std::string& node, Property property, Action_St
     return rows;
 }
 
-std::vector<Row> Pulse_Rows(const std::string& node, std::initializer_list<Property> axes, Action_Start start,
-                            const Pulse& pulse, std::vector<double> moments) {
+std::vector<Row> Pulse_Rows(const std::string& node, Action_Start start, const Pulse& pulse,
+                            std::vector<double> moments) {
     if (moments.empty()) {
         for (const double elapsed : Quarters_Of(pulse.leg)) {
             moments.push_back(elapsed);
@@ -80,11 +80,14 @@ std::vector<Row> Pulse_Rows(const std::string& node, std::initializer_list<Prope
         }
         std::sort(moments.begin(), moments.end());
     }
+    const auto scale_at = [&pulse](double elapsed, double Scale::*axis) {
+        return elapsed <= pulse.leg ? Run_Value(pulse.from.*axis, pulse.peak.*axis, elapsed, pulse.leg)
+                                    : Run_Value(pulse.peak.*axis, pulse.rest.*axis, elapsed - pulse.leg, pulse.leg);
+    };
     std::vector<Row> rows;
     for (const double elapsed : moments) {
-        const double scale = elapsed <= pulse.leg ? Run_Value(pulse.from, pulse.peak, elapsed, pulse.leg)
-                                                  : Run_Value(pulse.peak, pulse.rest, elapsed - pulse.leg, pulse.leg);
-        for (const Property axis : axes) rows.push_back({node, axis, start.After(elapsed), scale});
+        rows.push_back({node, Property::Scale_X, start.After(elapsed), scale_at(elapsed, &Scale::x)});
+        rows.push_back({node, Property::Scale_Y, start.After(elapsed), scale_at(elapsed, &Scale::y)});
     }
     return rows;
 }

@@ -61,17 +61,24 @@ double Run_Value(double from, double to, double elapsed, double seconds, Ease ea
 std::vector<Row> Move_Rows(const std::string& node, Property property, Action_Start start, double seconds, double from,
                            double to, Ease ease = Linear, std::vector<double> moments = {});
 
-// A tap's pulse of a scale, two linear legs: from the scale the touch meets
-// to `peak`, then to `rest`.
-struct Pulse {
-    double leg;  // seconds each
-    double from, peak, rest;
+// A scale on each axis; one number for a uniform one.
+struct Scale {
+    constexpr Scale(double uniform) : x(uniform), y(uniform) {}
+    constexpr Scale(double x_, double y_) : x(x_), y(y_) {}
+    double x, y;
 };
 
-// Rows of each of `axes` of `node` over a pulse started at `start`, at each
+// A tap's pulse, two linear legs: from the scale the touch meets to `peak`,
+// then to `rest`.
+struct Pulse {
+    double leg;  // seconds each
+    Scale from, peak, rest;
+};
+
+// Rows of both scale axes of `node` over a pulse started at `start`, at each
 // of `moments` into it; by default the quarters of each leg.
-std::vector<Row> Pulse_Rows(const std::string& node, std::initializer_list<Property> axes, Action_Start start,
-                            const Pulse& pulse, std::vector<double> moments = {});
+std::vector<Row> Pulse_Rows(const std::string& node, Action_Start start, const Pulse& pulse,
+                            std::vector<double> moments = {});
 
 // The rows of several tables as one.
 std::vector<Row> Joined(std::initializer_list<std::vector<Row>> tables);

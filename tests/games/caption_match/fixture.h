@@ -30,10 +30,8 @@ constexpr int Place_Of[4][4] = {{}, {0, 1, 2, 3}, {0, 3, 1, 2}, {0, 2, 3, 1}};
 // Circle k's pulse on both axes, started at `start`, on a screen whose
 // design scale is `scale` (1 on 1024 x 768).
 inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
-    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
-                                            {kPulse_Leg, scale.x, kPulse * scale.x, scale.x}),
-                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
-                                            {kPulse_Leg, scale.y, kPulse * scale.y, scale.y})});
+    const Scale rest{scale.x, scale.y};
+    return Pulse_Rows(Circle_Name(k), start, {kPulse_Leg, rest, {kPulse * rest.x, kPulse * rest.y}, rest});
 }
 
 // The fade of a decided round's circles and of the nodes `others` (its

@@ -134,11 +134,12 @@ TEST_F(CircleTap, HitCirclePulsesOverItsGrowthAndFadesOutInHalfASecond) {
     const double met = Grown(hit - kFrame - Pop_Time(2));
     const Action_Start touched{hit, Started_By::Touch};
     const double pulse_done = touched.After(0.4);
-    std::vector<Row> rows = Pulse_Rows("circle 2", kBoth_Axes, touched, {0.2, met, 1.1, 1.0});
+    std::vector<Row> rows = Pulse_Rows("circle 2", touched, {0.2, met, 1.1, 1.0});
     for (const Property axis : kBoth_Axes) {
         rows.push_back({"circle 2", axis, pulse_done + kFrame, Grown(pulse_done + kFrame - Pop_Time(2))});
     }
-    rows = Joined({rows, Move_Rows("circle 2", Property::Opacity, touched, 0.5, 255, 0, Linear, {0.1, 0.25, 0.4, 0.5})});
+    rows = Joined(
+        {rows, Move_Rows("circle 2", Property::Opacity, touched, 0.5, 255, 0, Linear, {0.1, 0.25, 0.4, 0.5})});
     Expect_Circle_Rows(2, rows);
 }
 

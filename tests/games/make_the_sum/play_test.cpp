@@ -278,8 +278,9 @@ TEST_F(MakeTheSum, WonRoundFadesCleansUpAndStartsTheNextOnTime) {
 
     // The winning touch fades the circles, the target and the numbers where they stand.
     const Action_Start fade{end, Started_By::Touch};
-    Expect_Rows(session, Joined({Round_End_Fades(fade, 8, {5, 7, 3, 4}),
-                                 {{Number_Name(5), Property::X, fade.After(0.25), kCircle_At[1].x, "fading where it stood"}}}));
+    Expect_Rows(session,
+                Joined({Round_End_Fades(fade, 8, {5, 7, 3, 4}),
+                        {{Number_Name(5), Property::X, fade.After(0.25), kCircle_At[1].x, "fading where it stood"}}}));
 
     session.Run_To(end + 0.5 - kFrame);
     EXPECT_EQ(session.Node(Target_Name(8))["x"].number(), kPlus_At.x);

@@ -69,10 +69,8 @@ inline std::string Target_Name(int n) { return "Target_Sprite[" + std::to_string
 // Circle k's dip on both axes, started at `start`, on a screen whose design
 // scale is `scale` (1 on 1024 x 768).
 inline std::vector<Row> Dip_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
-    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
-                                            {kDip_Leg, scale.x, kDip * scale.x, scale.x}),
-                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
-                                            {kDip_Leg, scale.y, kDip * scale.y, scale.y})});
+    const Scale rest{scale.x, scale.y};
+    return Pulse_Rows(Circle_Name(k), start, {kDip_Leg, rest, {kDip * rest.x, kDip * rest.y}, rest});
 }
 
 // The round-end fade of the circles, the target and the numbers `numbers`,

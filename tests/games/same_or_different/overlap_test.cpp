@@ -71,8 +71,8 @@ TEST(SameOrDifferentOverlap, OneTouchOnBothButtonsAnswersTwiceSameFirst) {
         // Both buttons pulse; the symbol slides off once, on a 0.5-s move.
         const Action_Start answered{kAnswer, Started_By::Touch};
         const Pulse pressed{0.2, 1, 0.9, 1};
-        Expect_Rows(session, Joined({Pulse_Rows("Same_Btn", kBoth_Axes, answered, pressed),
-                                     Pulse_Rows("Diff_Btn", kBoth_Axes, answered, pressed),
+        Expect_Rows(session, Joined({Pulse_Rows("Same_Btn", answered, pressed),
+                                     Pulse_Rows("Diff_Btn", answered, pressed),
                                      Move_Rows(symbol, Property::X, answered, 0.5, 512, c.exit_x, Linear,
                                                {0.1, 0.25, 0.4})}));
 

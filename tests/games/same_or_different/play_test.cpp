@@ -463,8 +463,8 @@ TEST_F(SameOrDifferent, AnsweredButtonPulsesToNineTenthsAndBack) {
     for (const Pulse_Case& c : cases) {
         SCOPED_TRACE(c.name);
         Answer(a, c.button);
-        Expect_Rows(session, Joined({Pulse_Rows(c.name, kBoth_Axes, {a, Started_By::Touch}, {0.2, 1, 0.9, 1}),
-                                     Pulse_Rows(c.other, kBoth_Axes, {a, Started_By::Touch}, {0.2, 1, 1, 1})}));
+        Expect_Rows(session, Joined({Pulse_Rows(c.name, {a, Started_By::Touch}, {0.2, 1, 0.9, 1}),
+                                     Pulse_Rows(c.other, {a, Started_By::Touch}, {0.2, 1, 1, 1})}));
         a += kTurn;
     }
 }

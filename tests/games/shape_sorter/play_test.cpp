@@ -125,9 +125,10 @@ TEST_F(ShapeSorter, FirstShapeIsDrawnAtHalfASecondDropsInAtOneAndCanBeTakenOnceI
 
     // The drop-in's timer moves it straight down to the middle.
     const Action_Start drop_in{kFirst_Shape, Started_By::Timer};
-    Expect_Rows(session, Joined({Move_Rows("Star_Symbol", Property::Y, drop_in, kDrop_Time, kDrop_In.y, kMiddle.y),
-                                 {{"Star_Symbol", Property::X, drop_in.After(kDrop_Time / 2), kMiddle.x, "straight down"},
-                                  {"Star_Symbol", Property::Y, drop_in.After(2 * kDrop_Time), kMiddle.y, "settled"}}}));
+    Expect_Rows(session,
+                Joined({Move_Rows("Star_Symbol", Property::Y, drop_in, kDrop_Time, kDrop_In.y, kMiddle.y),
+                        {{"Star_Symbol", Property::X, drop_in.After(kDrop_Time / 2), kMiddle.x, "straight down"},
+                         {"Star_Symbol", Property::Y, drop_in.After(2 * kDrop_Time), kMiddle.y, "settled"}}}));
 
     // Input opens at 1.5 s, after the touches of that frame.
     session.Down_At(kInput_Open, session.Design(kMiddle));

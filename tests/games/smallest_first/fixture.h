@@ -35,10 +35,8 @@ constexpr double kFade_Out = 0.5;        // a won round's circles and numbers
 inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1},
                                  std::optional<engine::Vec2> from = std::nullopt) {
     const engine::Vec2 met = from.value_or(scale);
-    return Joined({Pulse_Rows(Circle_Name(k), {Property::Scale_X}, start,
-                                            {kPulse_Leg, met.x, kPulse * scale.x, scale.x}),
-                   Pulse_Rows(Circle_Name(k), {Property::Scale_Y}, start,
-                                            {kPulse_Leg, met.y, kPulse * scale.y, scale.y})});
+    return Pulse_Rows(Circle_Name(k), start,
+                      {kPulse_Leg, {met.x, met.y}, {kPulse * scale.x, kPulse * scale.y}, {scale.x, scale.y}});
 }
 
 class SmallestFirst : public ::testing::Test {

@@ -231,9 +231,8 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
 
     // The done circle pulses as any other: seen at its peak and at rest, the
     // tap on circle 4 being too close behind for the quarters.
-    const std::vector<Row> peak_and_rest =
-        Pulse_Rows(Circle_Name(1), kBoth_Axes, {again, Started_By::Touch},
-                                 {kPulse_Leg, 1, kPulse, 1}, {kPulse_Leg, 2 * kPulse_Leg});
+    const std::vector<Row> peak_and_rest = Pulse_Rows(Circle_Name(1), {again, Started_By::Touch},
+                                                      {kPulse_Leg, 1, kPulse, 1}, {kPulse_Leg, 2 * kPulse_Leg});
     Expect_Rows(session, Joined({Pulse_Of(4, {again + 2 * kFrame, Started_By::Touch}), peak_and_rest}));
 }
 

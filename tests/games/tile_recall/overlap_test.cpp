@@ -92,7 +92,7 @@ TEST(TileRecallOverlap, OneTouchJudgesEveryUntappedTileInItInTileOrder) {
             EXPECT_EQ(session.Int("Tile_Target", k), 2) << "evaluated";
             EXPECT_EQ(session.Node(Tile_Name(k))["image"].string(), c.lit.count(k) ? kYellow : kWrong);
             const double peak = c.judged.count(k) ? 0.9 : 1;
-            pulses = Joined({pulses, Pulse_Rows(Tile_Name(k), kBoth_Axes, {t, Started_By::Touch}, {0.2, 1, peak, 1})});
+            pulses = Joined({pulses, Pulse_Rows(Tile_Name(k), {t, Started_By::Touch}, {0.2, 1, peak, 1})});
         }
         EXPECT_EQ(session.Int("Tile_Tapped", 3), 0) << "its box stops short of the touch";
         Expect_Rows(session, pulses);

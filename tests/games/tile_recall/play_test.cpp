@@ -263,7 +263,7 @@ TEST_F(TileRecall, TappedTilePulsesToNineTenthsAndShowsItsJudgement) {
     session.Down_At(t, session.Tile(2));
     EXPECT_EQ(session.Node(Tile_Name(2))["image"].string(), kYellow);
     // Down to 0.9, not up to 1.1, and back in 0.4 s.
-    Expect_Rows(session, Pulse_Rows(Tile_Name(2), kBoth_Axes, {t, Started_By::Touch}, {0.2, 1, 0.9, 1}));
+    Expect_Rows(session, Pulse_Rows(Tile_Name(2), {t, Started_By::Touch}, {0.2, 1, 0.9, 1}));
 
     session.Tap_At(t + 0.45, session.Tile(6));
     EXPECT_EQ(session.Node(Tile_Name(6))["image"].string(), kWrong);
