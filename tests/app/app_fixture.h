@@ -10,32 +10,22 @@
 #include <string_view>
 #include <vector>
 
-#include "action_timeline.h"
-#include "app/content_files.h"
 #include "engine/core/director.h"
 #include "engine/core/fields.h"
 #include "engine/core/start_hook.h"
 #include "engine/driver/driver.h"
 #include "engine/sdl/offscreen_backend.h"
 #include "support/json.h"
-#include "app/store_file.h"
+#include "support/level_session.h"
+#include "support/open_level.h"
+#include "support/timeline.h"
 
 namespace app_test {
 
 using test_json::Value;
 
-inline constexpr double kFrame = 1.0 / 60;
-
-inline std::string resourcesDir() { return GAME_SOURCE_DIR "/resources"; }
-
-inline engine::driver::DriverOptions appOptions(std::string storePath = {}) {
-    engine::driver::DriverOptions options;
-    options.storePath = std::move(storePath);
-    options.storeFile = app::kStoreFile;
-    options.resourcesDir = resourcesDir();
-    options.requiredContent = app::contentFiles();
-    return options;
-}
+using test_support::kFrame;
+using namespace test_support::timeline;
 
 // The node named `name` anywhere in `nodes`, or null.
 inline const Value* findNode(const Value& nodes, std::string_view name) {
@@ -72,7 +62,7 @@ private:
 
 class App {
 public:
-    explicit App(engine::driver::DriverOptions options = appOptions())
+    explicit App(engine::driver::DriverOptions options = test_support::Game_Options())
         : driver([] { game_app_init(nullptr); }, std::move(options), engine::sdl::makeOffscreenBackend()) {}
 
     engine::driver::Driver driver;
@@ -127,20 +117,21 @@ public:
     // `seconds` after a tap whose down came at `tapped`: what the tap starts
     // (actions, a fade) is stepped in the tap's own frame already.
     void afterTap(double tapped, double seconds) {
-        at(action_timeline::Frame_At(tapped, action_timeline::Started::By_Touch, seconds));
+        at(Action_Start{tapped, Started_By::Touch}.After(seconds));
     }
 
-    // Timeline rows on the nodes of the running scene, or of the scene
-    // fading out; a row's node is the field that keeps it.
-    void expectRows(const std::vector<action_timeline::Row>& rows) {
-        action_timeline::Expect_Rows(
+    // Timeline rows (support/timeline.h) on the clock since launch, on the
+    // nodes of the running scene or of the scene fading out; a row's node
+    // is the field that keeps it.
+    void expectRows(const std::vector<Row>& rows) {
+        Expect_Rows(
             rows, [this](double t) { at(t); },
-            [this](const action_timeline::Row& row) { return action_timeline::Read(node(row.node), row.property); });
+            [this](const Row& row) { return Read(node(row.node), row.property); });
     }
-    void expectOutgoingRows(const std::vector<action_timeline::Row>& rows) {
-        action_timeline::Expect_Rows(rows, [this](double t) { at(t); }, [this](const action_timeline::Row& row) {
-            return action_timeline::Read(outgoingNode(row.node), row.property);
-        });
+    void expectOutgoingRows(const std::vector<Row>& rows) {
+        Expect_Rows(
+            rows, [this](double t) { at(t); },
+            [this](const Row& row) { return Read(outgoingNode(row.node), row.property); });
     }
 
     // The files of the effects played so far, from the `first` on.
@@ -165,9 +156,9 @@ public:
     // From launch through the play button to the level select, its cards
     // and buttons in place; returns the time the level select was built.
     double openLevelSelect() {
-        at(2.3);
+        at(test_support::kTitle_Ready);
         const double built = tap(512, 175);
-        at(built + 2.6);
+        at(built + test_support::kLevel_Select_Ready);
         return built;
     }
 };

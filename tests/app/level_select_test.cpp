@@ -7,15 +7,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include "action_timeline.h"
 #include "app/globals.h"
 #include "app_fixture.h"
 #include "support/eases.h"
+#include "support/timeline.h"
 
 namespace app_test {
 namespace {
 
-using namespace action_timeline;
 using test_support::Back_In;
 using test_support::Back_In_Out;
 
@@ -23,6 +22,10 @@ constexpr float kNextX = 924, kBackX = 100, kArrowY = 90;
 constexpr float kMiddleX = 512, kCardY = 400;
 
 std::string card(int n) { return "Level_Card[" + std::to_string(n) + "]"; }
+
+// A tapped control's pulse: to 0.9 in 0.2 s and back.
+constexpr Pulse kPressed{0.2, 1, 0.9, 1};
+Action_Start touched(double tapped) { return {tapped, Started_By::Touch}; }
 
 class LevelSelect : public testing::Test {
 protected:
@@ -51,7 +54,7 @@ protected:
 
 TEST_F(LevelSelect, BuildPlacesEverythingOutOfSightAndDimsLockedCards) {
     App fresh;
-    fresh.at(2.3);
+    fresh.at(test_support::kTitle_Ready);
     const double tapped = fresh.tap(512, 175);
     fresh.at(tapped + 0.5);
     const Value state = fresh.state();
@@ -97,20 +100,21 @@ constexpr double kCard_Falls = 1.0;
 constexpr double kButtons_Come = 1.5;
 
 TEST_F(LevelSelect, CardFallsInUnderABackEaseInAndTheButtonsCrossIn) {
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     built = app.tap(512, 175);
-    std::vector<Row> rows;
-    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-        const double falls = Frame_At(built + kCard_Falls, Started::By_Timer, e);
-        rows.push_back({card(1), Property::Y, falls, Run_Value(1168, 400, e, 1.0, Back_In)});
-        rows.push_back({card(1), Property::X, falls, kMiddleX});
-        const double comes = Frame_At(built + kButtons_Come, Started::By_Timer, e);
-        rows.push_back({"Home_Btn", Property::Y, comes, Run_Value(-718, 50, e, 1.0, Back_In_Out)});
-        rows.push_back({"Home_Btn", Property::X, comes, 512});
-        rows.push_back({"Next_Btn", Property::X, comes, Run_Value(-100, kNextX, e, 1.0, Back_In_Out)});
-        rows.push_back({"Next_Btn", Property::Y, comes, kArrowY});
-        rows.push_back({"Back_Btn", Property::X, comes, Run_Value(1124, kBackX, e, 1.0, Back_In_Out)});
-        rows.push_back({"Back_Btn", Property::Y, comes, kArrowY});
+    const Action_Start falls{built + kCard_Falls, Started_By::Timer};
+    const Action_Start comes{built + kButtons_Come, Started_By::Timer};
+    const std::vector<double> moments = {0.0, 0.25, 0.5, 0.75, 1.0};
+    std::vector<Row> rows =
+        Joined({Move_Rows(card(1), Property::Y, falls, 1.0, 1168, 400, Back_In, moments),
+                Move_Rows("Home_Btn", Property::Y, comes, 1.0, -718, 50, Back_In_Out, moments),
+                Move_Rows("Next_Btn", Property::X, comes, 1.0, -100, kNextX, Back_In_Out, moments),
+                Move_Rows("Back_Btn", Property::X, comes, 1.0, 1124, kBackX, Back_In_Out, moments)});
+    for (const double e : moments) {
+        rows.push_back({card(1), Property::X, falls.After(e), kMiddleX});
+        rows.push_back({"Home_Btn", Property::X, comes.After(e), 512});
+        rows.push_back({"Next_Btn", Property::Y, comes.After(e), kArrowY});
+        rows.push_back({"Back_Btn", Property::Y, comes.After(e), kArrowY});
     }
     app.expectRows(rows);
 }
@@ -153,13 +157,12 @@ struct Card_Move {
 
 // A slide's moves from an arrow's tap, each 1.0 s under a back-ease in-out.
 std::vector<Row> Slide_Rows(double tapped, std::initializer_list<Card_Move> moves) {
+    const std::vector<double> moments = {0.25, 0.5, 0.75, 1.0};
     std::vector<Row> rows;
-    for (const double e : {0.25, 0.5, 0.75, 1.0}) {
-        const double at = Frame_At(tapped, Started::By_Touch, e);
-        for (const Card_Move& move : moves) {
-            rows.push_back({card(move.card), Property::X, at, Run_Value(move.from, move.to, e, 1.0, Back_In_Out)});
-            rows.push_back({card(move.card), Property::Y, at, kCardY});
-        }
+    for (const Card_Move& move : moves) {
+        rows = Joined({rows, Move_Rows(card(move.card), Property::X, touched(tapped), 1.0, move.from, move.to,
+                                       Back_In_Out, moments)});
+        for (const double e : moments) rows.push_back({card(move.card), Property::Y, touched(tapped).After(e), kCardY});
     }
     return rows;
 }
@@ -168,12 +171,12 @@ TEST_F(LevelSelect, ASlideEasesInAndOutOverOneSecond) {
     open();
     const double next = app.tap(kNextX, kArrowY);
     app.expectRows(Joined({Slide_Rows(next, {{1, 512, -512}, {2, 1536, 512}, {3, 1536, 1536}}),
-                           Pulse_Rows("Next_Btn", kBoth_Axes, next, 1, 0.9, 1)}));
+                           Pulse_Rows("Next_Btn", touched(next), kPressed)}));
     app.at(next + 1.0);  // the slide's lock is over
 
     const double back = app.tap(kBackX, kArrowY);
     app.expectRows(Joined({Slide_Rows(back, {{1, -512, 512}, {2, 512, 1536}, {3, 1536, 1536}}),
-                           Pulse_Rows("Back_Btn", kBoth_Axes, back, 1, 0.9, 1)}));
+                           Pulse_Rows("Back_Btn", touched(back), kPressed)}));
     expectCarousel(app, 1);
 }
 
@@ -217,7 +220,7 @@ TEST_F(LevelSelect, BackOnTheFirstCardOnlySoundsAndPulses) {
     EXPECT_EQ(state["Card_Index"].number(), 0);
     EXPECT_FALSE(state["touch_paused"].boolean());
     EXPECT_EQ(effects(), std::vector<std::string>{"Button.mp3"});
-    app.expectRows(Pulse_Rows("Back_Btn", kBoth_Axes, tapped, 1, 0.9, 1));
+    app.expectRows(Pulse_Rows("Back_Btn", touched(tapped), kPressed));
     expectCarousel(app, 1);
 }
 
@@ -253,7 +256,7 @@ TEST_F(LevelSelect, TheFirstCardOpensLevelOneWithYupiAndAPulse) {
     EXPECT_EQ(effects(), std::vector<std::string>{"yupi.mp3"});
     EXPECT_EQ(app.scene(), "Level_Screen_1");
     // Shrinks a little under the fade, then back to its resting 1.2.
-    app.expectOutgoingRows(Pulse_Rows(card(1), kBoth_Axes, tapped, 1.2, 1.1, 1.2));
+    app.expectOutgoingRows(Pulse_Rows(card(1), touched(tapped), {0.2, 1.2, 1.1, 1.2}));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }
@@ -317,8 +320,7 @@ TEST_F(LevelSelect, HomeSqueezesAlongXAndLeadsToTheTitle) {
     EXPECT_EQ(app.outgoingName(), "Level_Screen");
     // A new title, from the start of its time line.
     expectAt(app.node("Title_Sprite"), 312, 1218);
-    app.expectOutgoingRows(Joined({Pulse_Rows("Home_Btn", {Property::Scale_X}, tapped, 1, 0.8, 1),
-                                   Pulse_Rows("Home_Btn", {Property::Scale_Y}, tapped, 1, 1, 1)}));
+    app.expectOutgoingRows(Pulse_Rows("Home_Btn", touched(tapped), {0.2, 1, {0.8, 1}, 1}));
     app.afterTap(tapped, 0.5);
     EXPECT_EQ(app.outgoingName(), "");
 }
@@ -329,10 +331,10 @@ TEST_F(LevelSelect, EveryBuildSendsLoadingChartboostAndStartsAtCardOne) {
     next();
     next();
     const double home = app.tap(512, 50);
-    app.at(home + 0.6 + 2.3);
+    app.at(home + 0.6 + test_support::kTitle_Ready);
     const double rebuilt = app.tap(512, 175);
     EXPECT_EQ(app.driver.host().commands(), (std::vector<std::string>{"LoadingChartboost", "LoadingChartboost"}));
-    app.at(rebuilt + 2.6);
+    app.at(rebuilt + test_support::kLevel_Select_Ready);
     EXPECT_EQ(app.scene(), "Level_Screen");
     expectCarousel(app, 1);
 }
@@ -343,9 +345,9 @@ TEST_F(LevelSelect, AFlagSetSinceTheLastVisitOpensItsCardAtTheNextBuild) {
     app::LEVEL_UNLOCK_2 = 1;
     EXPECT_EQ(app.node(card(2))["opacity"].number(), 150) << "fixed at the build";
     const double home = app.tap(512, 50);
-    app.at(home + 0.6 + 2.3);
+    app.at(home + 0.6 + test_support::kTitle_Ready);
     const double rebuilt = app.tap(512, 175);
-    app.at(rebuilt + 2.6);
+    app.at(rebuilt + test_support::kLevel_Select_Ready);
     EXPECT_EQ(app.node(card(2))["opacity"].number(), 255);
     next();
     const double tapped = app.tap(kMiddleX, kCardY);
@@ -354,7 +356,7 @@ TEST_F(LevelSelect, AFlagSetSinceTheLastVisitOpensItsCardAtTheNextBuild) {
 }
 
 TEST_F(LevelSelect, ArrowsReachableBeforeCardOneHasArrived) {
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     built = app.tap(512, 175);
     // The next arrow crosses from the left edge to the right side from 1.5 s on.
     app.at(built + 1.95);

@@ -45,9 +45,9 @@ TEST_P(ScreenSize, TitleFollowsTheScaleConvention) {
 
 TEST_P(ScreenSize, LevelSelectFollowsTheScaleConvention) {
     const float sx = scaleX();
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     const double built = app.tap(512 * sx, 175);
-    app.at(built + 2.6);
+    app.at(built + test_support::kLevel_Select_Ready);
     ASSERT_EQ(app.scene(), "Level_Screen");
     const Value first = app.node("Level_Card[1]");
     expectAt(first, 512 * sx, 400);

@@ -27,6 +27,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
     std::string path() const { return (folder_ / "store.txt").string(); }
+    // The game's options with the store in that file.
+    engine::driver::DriverOptions options() const {
+        return test_support::Game_Options(GAME_SOURCE_DIR "/resources", path());
+    }
     void write(const std::string& text) const { std::ofstream(path(), std::ios::binary) << text; }
 
     fs::path folder_;
@@ -34,13 +38,13 @@ protected:
 
 TEST_F(StoreFile, FlagsWrittenThroughTheStoreAreReadAtTheNextLaunch) {
     {
-        App first(appOptions(path()));
+        App first(options());
         ASSERT_TRUE(first.driver.launch());
         first.driver.store().setInteger(app::unlockKey(3), 1);
         first.driver.store().setInteger(app::unlockKey(8), 1);
         ASSERT_TRUE(first.driver.store().flush());
     }
-    App second(appOptions(path()));
+    App second(options());
     ASSERT_TRUE(second.driver.launch());
     EXPECT_EQ(app::LEVEL_UNLOCK_2, 0);
     EXPECT_EQ(app::LEVEL_UNLOCK_3, 1);
@@ -49,7 +53,7 @@ TEST_F(StoreFile, FlagsWrittenThroughTheStoreAreReadAtTheNextLaunch) {
 
 TEST_F(StoreFile, ADamagedFileWarnsLocksEveryLevelButTheFirstAndTheGameRuns) {
     write("LEVEL_UNLOCK_2_KEY 1\n\x01\x02 garbage \xff\n");
-    App app(appOptions(path()));
+    App app(options());
     ASSERT_TRUE(app.driver.launch());
     int warnings = 0;
     for (const auto& entry : app.driver.log()) warnings += entry.tag == engine::kWarningTag;

@@ -6,15 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "action_timeline.h"
 #include "app/globals.h"
 #include "app_fixture.h"
 #include "support/eases.h"
+#include "support/timeline.h"
 
 namespace app_test {
 namespace {
 
-using namespace action_timeline;
 using test_support::Back_In_Out;
 using test_support::Between;
 
@@ -44,18 +43,16 @@ TEST(TitleScreen, BuildPlacesTheArtOutOfSight) {
 
 // The title's drop and rock start 0.4 s after launch, the play button's rise
 // and breathing 1.2 s after it, each from its timer.
-constexpr double kTitle_Starts = 0.4;
-constexpr double kButton_Starts = 1.2;
+constexpr Action_Start kTitle_Starts{0.4, Started_By::Timer};
+constexpr Action_Start kButton_Starts{1.2, Started_By::Timer};
 
-double Title_At(double elapsed) { return Frame_At(kTitle_Starts, Started::By_Timer, elapsed); }
-double Button_At(double elapsed) { return Frame_At(kButton_Starts, Started::By_Timer, elapsed); }
+double Title_At(double elapsed) { return kTitle_Starts.After(elapsed); }
+double Button_At(double elapsed) { return kButton_Starts.After(elapsed); }
 
 TEST(TitleScreen, TitleDropsUnderABackEaseInOutAndRocksForEver) {
-    std::vector<Row> rows;
-    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0, 10.5}) {
-        rows.push_back({"Title_Sprite", Property::Y, Title_At(e), Run_Value(1218, 450, e, 1.0, Back_In_Out)});
-        rows.push_back({"Title_Sprite", Property::X, Title_At(e), 312});
-    }
+    const std::vector<double> moments = {0.0, 0.25, 0.5, 0.75, 1.0, 10.5};
+    std::vector<Row> rows = Move_Rows("Title_Sprite", Property::Y, kTitle_Starts, 1.0, 1218, 450, Back_In_Out, moments);
+    for (const double e : moments) rows.push_back({"Title_Sprite", Property::X, Title_At(e), 312});
     // 0 to 1 degree in 0.5 s, then 2 degrees every 0.5 s, back and forth.
     const std::pair<double, double> rock[] = {
         {0.25, Between(0, 1, 0.5)}, {0.5, 1},  {0.6, Between(1, -1, 0.2)}, {0.75, 0},
@@ -67,19 +64,16 @@ TEST(TitleScreen, TitleDropsUnderABackEaseInOutAndRocksForEver) {
 }
 
 TEST(TitleScreen, PlayButtonRisesUnderABackEaseInOutAndBreathesForEver) {
-    std::vector<Row> rows;
-    for (const double e : {0.0, 0.25, 0.5, 0.75, 1.0, 3.0}) {
-        rows.push_back({"Play_Btn", Property::Y, Button_At(e), Run_Value(-593, 175, e, 1.0, Back_In_Out)});
-        rows.push_back({"Play_Btn", Property::X, Button_At(e), 512});
-    }
+    const std::vector<double> moments = {0.0, 0.25, 0.5, 0.75, 1.0, 3.0};
+    std::vector<Row> rows = Move_Rows("Play_Btn", Property::Y, kButton_Starts, 1.0, -593, 175, Back_In_Out, moments);
+    for (const double e : moments) rows.push_back({"Play_Btn", Property::X, Button_At(e), 512});
     // Up to 1.1 in 1.0 s and back in 1.0 s, for ever.
     const std::pair<double, double> breath[] = {
         {0, 1},   {0.5, Between(1, 1.1, 0.5)}, {1.0, 1.1}, {1.5, Between(1.1, 1, 0.5)},
         {2.0, 1}, {2.5, Between(1, 1.1, 0.5)}, {3.0, 1.1},
     };
     for (const auto& [e, scale] : breath) {
-        rows.push_back({"Play_Btn", Property::Scale_X, Button_At(e), scale});
-        rows.push_back({"Play_Btn", Property::Scale_Y, Button_At(e), scale});
+        for (const Property axis : kBoth_Axes) rows.push_back({"Play_Btn", axis, Button_At(e), scale});
     }
     App app;
     app.expectRows(rows);
@@ -87,7 +81,7 @@ TEST(TitleScreen, PlayButtonRisesUnderABackEaseInOutAndBreathesForEver) {
 
 TEST(TitleScreen, PlayLeadsToTheLevelSelectThroughAHalfSecondFade) {
     App app;
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     const double tapped = app.tap(512, 175);
     // Built at the tap: its host command is out before the fade starts.
     ASSERT_EQ(app.driver.host().commands().size(), 1u);
@@ -116,12 +110,12 @@ TEST(TitleScreen, PlayPulsesTheButtonWhileItBreathes) {
     app.at(Button_At(2.0));  // resting at (1, 1), about to breathe out again
     const double tapped = app.tap(512, 175);
     // The pulse, started later, wins while both run: 1.1 at 0.2 s, 1.0 at 0.4 s.
-    app.expectOutgoingRows(Pulse_Rows("Play_Btn", kBoth_Axes, tapped, 1, 1.1, 1));
+    app.expectOutgoingRows(Pulse_Rows("Play_Btn", {tapped, Started_By::Touch}, {0.2, 1, 1.1, 1}));
 }
 
 TEST(TitleScreen, TapOutsideThePlayButtonOnlyKeepsThePointAndLogs) {
     App app;
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     app.tap(100, 700);
     const Value state = app.state();
     EXPECT_EQ(state["scene"].string(), "HelloWorld");
@@ -177,7 +171,7 @@ TEST(TitleScreen, ButtonReactsDuringItsRiseWhereItsBoxIsNow) {
 
 TEST(TitleScreen, WithMusicOffPlayIsSilentAndLeavesAsUsual) {
     App app;
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     app::MUSIC = 0;
     app.tap(512, 175);
     app.at(3.5);
@@ -187,7 +181,7 @@ TEST(TitleScreen, WithMusicOffPlayIsSilentAndLeavesAsUsual) {
 
 TEST(TitleScreen, TwoFingersOnPlayEachBuildALevelSelect) {
     App app;
-    app.at(2.3);
+    app.at(test_support::kTitle_Ready);
     app.driver.down({500, 175}, 0);
     app.driver.down({520, 175}, 1);
     app.driver.stepFrame();

@@ -76,7 +76,7 @@ TEST_P(DamagedStoreGame, WarnsReadsAsNoUnlocksKeepsTheFileAsideAndTheGameRuns) {
     {
         // As a player's account, so that no read permission holds for root too.
         const test_support::PermissionChecksApply asAPlayer;
-        game = std::make_unique<app_test::App>(app_test::appOptions(path_));
+        game = std::make_unique<app_test::App>(test_support::Game_Options(GAME_SOURCE_DIR "/resources", path_));
     }
     engine::driver::Driver& driver = game->driver;
     ASSERT_TRUE(driver.launch());

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/app_fixture.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/start_hook.h"
@@ -14,6 +13,7 @@
 #include "event_generator.h"
 #include "rng.h"
 #include "app/store_file.h"
+#include "support/level_session.h"
 
 namespace reliability {
 namespace {
@@ -73,7 +73,9 @@ void addFrame(Digest& digest) {
 class Run {
 public:
     Run(const PlayPlan& plan, const std::string& storePath)
-        : plan_(plan), storePath_(storePath), driver_([] { game_app_init(nullptr); }, app_test::appOptions(storePath),
+        : plan_(plan),
+          storePath_(storePath),
+          driver_([] { game_app_init(nullptr); }, test_support::Game_Options(GAME_SOURCE_DIR "/resources", storePath),
                   engine::sdl::makeOffscreenBackend()),
           draws_(plan.seed), invariants_(plan.extraCheck), generator_(plan.seed) {
         // rand as a process that never seeds it has it.

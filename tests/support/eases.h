@@ -6,6 +6,11 @@
 
 namespace test_support {
 
+using Ease = double (*)(double);
+
+// A move without an ease, for rows written like the eased ones.
+inline double Linear(double t) { return t; }
+
 // The overshoot of the back eases.
 inline constexpr double kBack_Overshoot = 1.70158;
 

@@ -70,14 +70,14 @@ TEST_F(CaptionMatch, FirstRoundOneSecondAfterTheStartWithCirclesGrowingIn) {
     EXPECT_TRUE(session.Shown_Captions().empty());
 
     // The round start's timer grows them to the design scale, 1 on this screen.
-    const double grow = Action_Clock(1.0, Started_By::Timer);
-    std::vector<Animation> growth;
+    const Action_Start grow{1.0, Started_By::Timer};
+    std::vector<Row> growth;
     for (int k = A; k <= C; ++k) {
-        for (const char* axis : {"sx", "sy"}) {
-            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
+        for (const Property axis : kBoth_Axes) {
+            growth = Joined({growth, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
         }
     }
-    Expect_Timeline(session, growth);
+    Expect_Rows(session, growth);
     EXPECT_EQ(session.Int("Play_State"), 1) << "input opens as A's picture arrives";
 }
 
@@ -171,7 +171,7 @@ TEST(CaptionMatchPlaces, AreFractionsOfTheVisibleAreaOnAWideScreen) {
     const double tap = 1.6;
     wide.Tap_At(tap, wide.Circle(A).at());
     ASSERT_EQ(wide.Int("Circle_Tapped", A), 1);
-    Expect_Timeline(wide, Pulse_Of(A, Action_Clock(tap, Started_By::Touch), {1366.0f / 1024, 1}));
+    Expect_Rows(wide, Pulse_Of(A, {tap, Started_By::Touch}, {1366.0f / 1024, 1}));
 }
 
 // The caption each circle shows for its picture: A and B their own, C the

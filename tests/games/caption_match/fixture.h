@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "games/smallest_first/timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace caption_match_test {
 
-using game_timeline::Action_Clock;
-using game_timeline::Animation;
-using game_timeline::Expect_Timeline;
-using game_timeline::Started_By;
+using namespace test_support::timeline;
 
 // One round's draws: the arrangement (1 to 3), the pictures of A, B, C.
 struct Round {
@@ -30,18 +27,22 @@ struct Round {
 // v = 2 B, C, A; v = 3 C, A, B.
 constexpr int Place_Of[4][4] = {{}, {0, 1, 2, 3}, {0, 3, 1, 2}, {0, 2, 3, 1}};
 
-// Circle k's pulse on both axes, its run counted from `clock`, on a screen
-// whose design scale is `scale` (1 on 1024 x 768).
-inline std::vector<Animation> Pulse_Of(int k, double clock, engine::Vec2 scale = {1, 1}) {
-    return game_timeline::Pulse("circle " + std::to_string(k) + " pulses", Circle_Name(k), clock, kPulse_Leg, kPulse,
-                                scale, scale);
+// Circle k's pulse on both axes, started at `start`, on a screen whose
+// design scale is `scale` (1 on 1024 x 768).
+inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
+    const Scale rest{scale.x, scale.y};
+    return Pulse_Rows(Circle_Name(k), start, {kPulse_Leg, rest, {kPulse * rest.x, kPulse * rest.y}, rest});
 }
 
 // The fade of a decided round's circles and of the nodes `others` (its
-// captions and signs), its run counted from `clock`.
-inline std::vector<Animation> Round_End_Fades(double clock, std::vector<std::string> others) {
+// captions and signs), started at `start`.
+inline std::vector<Row> Round_End_Fades(Action_Start start, std::vector<std::string> others) {
     for (int k = A; k <= C; ++k) others.push_back(Circle_Name(k));
-    return game_timeline::Fade_Outs(others, clock, kFade_Out);
+    std::vector<Row> fades;
+    for (const std::string& node : others) {
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0)});
+    }
+    return fades;
 }
 
 class CaptionMatch : public ::testing::Test {

@@ -28,9 +28,9 @@ TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     EXPECT_EQ(session.Int("Round_Open"), 1);
     EXPECT_EQ(session.Int("Score"), 0);
     // The tap pulses A; its right sign stays fully visible while the round is open.
-    const double pulse = Action_Clock(2.0, Started_By::Touch);
-    Expect_Timeline(session, Pulse_Of(A, pulse),
-                    {{"A's right sign as the pulse ends", "Right_Sign[1]", "opacity", pulse + 2 * kPulse_Leg, 255}});
+    const Action_Start pulse{2.0, Started_By::Touch};
+    Expect_Rows(session, Joined({Pulse_Of(A, pulse), {{"Right_Sign[1]", Property::Opacity, pulse.After(2 * kPulse_Leg),
+                                                        255, "A's right sign as the pulse ends"}}}));
 
     const engine::Vec2 second = Tap_Circle_At(2.5, B, {25, -10});
     EXPECT_EQ(session.Effects_Since(sounds), (Strings{"Button.mp3", "Button.mp3", "awesome.mp3"}));
@@ -52,9 +52,9 @@ TEST_F(CaptionMatch, TappingAThenBWinsTheRound) {
     // captions (pictures 2, 5 and 1, this one captioned 5 on C) and both
     // signs; then the captions go back to their park at full opacity and the
     // circles leave; the signs stay, transparent.
-    Expect_Timeline(session, Round_End_Fades(Action_Clock(2.5, Started_By::Touch),
-                                             {Caption_Name(A, 2), Caption_Name(B, 5), Caption_Name(C, 5),
-                                              "Right_Sign[1]", "Right_Sign[2]"}));
+    Expect_Rows(session, Round_End_Fades({2.5, Started_By::Touch}, {Caption_Name(A, 2), Caption_Name(B, 5),
+                                                                     Caption_Name(C, 5), "Right_Sign[1]",
+                                                                     "Right_Sign[2]"}));
     EXPECT_EQ(session.Shown_Captions().size(), 3u);
     session.Run_To(2.5 + 0.5 + kFrame);
     EXPECT_TRUE(session.Shown_Captions().empty());
@@ -133,17 +133,16 @@ TEST(CaptionMatchLost, TappingTheOddCircleLosesTheRound) {
         // captions (pictures 3, 4 and 5, this one captioned 1 on C) and the
         // right sign of a circle tapped before; the wrong sign rises fully
         // visible and turns transparent at the top.
-        const double clock = Action_Clock(t, Started_By::Touch);
+        const Action_Start lost{t, Started_By::Touch};
         std::vector<std::string> fading{Caption_Name(A, 3), Caption_Name(B, 4), Caption_Name(C, 1)};
         if (c.first != 0) fading.push_back("Right_Sign[" + std::to_string(c.first) + "]");
-        std::vector<Animation> animations = Round_End_Fades(clock, fading);
-        const std::vector<Animation> pulse = Pulse_Of(C, clock);
-        animations.insert(animations.end(), pulse.begin(), pulse.end());
-        animations.push_back({"the wrong sign rises", "L8_Wrong.png", "y", clock, kSign_Rise, at.y, at.y * 1.1});
-        Expect_Timeline(fresh, animations,
-                        {{"straight up", "L8_Wrong.png", "x", clock + kSign_Rise / 2, at.x},
-                         {"visible up to the top", "L8_Wrong.png", "opacity", clock + kSign_Rise - kFrame, 255},
-                         {"transparent at the top", "L8_Wrong.png", "opacity", clock + kSign_Rise, 0}});
+        Expect_Rows(fresh, Joined({Round_End_Fades(lost, fading), Pulse_Of(C, lost),
+                                   Move_Rows("L8_Wrong.png", Property::Y, lost, kSign_Rise, at.y, at.y * 1.1),
+                                   {{"L8_Wrong.png", Property::X, lost.After(kSign_Rise / 2), at.x, "straight up"},
+                                    {"L8_Wrong.png", Property::Opacity, lost.After(kSign_Rise - kFrame), 255,
+                                     "visible up to the top"},
+                                    {"L8_Wrong.png", Property::Opacity, lost.After(kSign_Rise), 0,
+                                     "transparent at the top"}}}));
         fresh.Run_To(t + 1.0);
         EXPECT_TRUE(fresh.Circle(A).found) << "the next round, 1.0 s after the loss";
         EXPECT_EQ(fresh.Images_With("L8_Wrong.png").size(), 1u) << "the wrong sign stays in the layer";

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace circle_tap_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
+using test_support::Linear;
 using Strings = std::vector<std::string>;
 
 // Circle k (from 1) pops up k seconds after the start tap while nothing is paused.
@@ -33,7 +34,9 @@ protected:
 
     // Timeline rows on circle k, whatever the rows name it.
     void Expect_Circle_Rows(int k, const std::vector<Row>& rows) {
-        Expect_Rows_On(session, rows, [this, k](const Row&) { return session.Circle_Node(k); });
+        Expect_Rows(
+            rows, [this](double t) { session.Run_To(t); },
+            [this, k](const Row& row) { return Read(session.Circle_Node(k), row.property); });
     }
 
     Circle_Tap_Session session;
@@ -111,10 +114,10 @@ double Grown(double elapsed) {
 }
 
 TEST_F(CircleTap, GrowsToScaleOneInHalfASecondAndShrinksToZeroInTheNext) {
+    const Action_Start popped{Pop_Time(2), Started_By::Timer};
     std::vector<Row> rows;
     for (const double e : {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}) {
-        const double at = Frame_At(Pop_Time(2), Started::By_Timer, e);
-        for (const Property axis : kBoth_Axes) rows.push_back({"circle 2", axis, at, Grown(e)});
+        for (const Property axis : kBoth_Axes) rows.push_back({"circle 2", axis, popped.After(e), Grown(e)});
     }
     Expect_Circle_Rows(2, rows);
     EXPECT_EQ(session.Circles().size(), 3u) << "gone as the next circle pops up";
@@ -129,15 +132,14 @@ TEST_F(CircleTap, HitCirclePulsesOverItsGrowthAndFadesOutInHalfASecond) {
     ASSERT_EQ(session.Int("Score"), 10);
     // The touch is served before the frame's action step.
     const double met = Grown(hit - kFrame - Pop_Time(2));
-    const double pulse_done = Frame_At(hit, Started::By_Touch, 0.4);
-    std::vector<Row> rows = Pulse_Rows("circle 2", kBoth_Axes, hit, met, 1.1, 1.0);
+    const Action_Start touched{hit, Started_By::Touch};
+    const double pulse_done = touched.After(0.4);
+    std::vector<Row> rows = Pulse_Rows("circle 2", touched, {0.2, met, 1.1, 1.0});
     for (const Property axis : kBoth_Axes) {
         rows.push_back({"circle 2", axis, pulse_done + kFrame, Grown(pulse_done + kFrame - Pop_Time(2))});
     }
-    for (const double e : {0.1, 0.25, 0.4, 0.5}) {
-        const double at = Frame_At(hit, Started::By_Touch, e);
-        rows.push_back({"circle 2", Property::Opacity, at, Run_Value(255, 0, e, 0.5)});
-    }
+    rows = Joined(
+        {rows, Move_Rows("circle 2", Property::Opacity, touched, 0.5, 255, 0, Linear, {0.1, 0.25, 0.4, 0.5})});
     Expect_Circle_Rows(2, rows);
 }
 

@@ -98,20 +98,19 @@ TEST_F(MakeTheSum, CirclesGrowInFromOneSecondAndTheNumbersComeAtOneAndAHalf) {
 
     // The round start's timer grows the circles, opaque, from scale 0 to the
     // design scale, 1 on this screen; the numbers come as the growth ends.
-    const double grow = Action_Clock(kFirst_Round, Started_By::Timer);
-    std::vector<Animation> growth;
-    std::vector<Sample> samples{
-        {"no round before its numbers", "", "Round_Open", kFirst_Numbers - kFrame, 0},
-        {"no target before its numbers", "", "Target_Sum", kFirst_Numbers - kFrame, 0},
-        {"the target parked before its numbers", Target_Name(9), "x", kFirst_Numbers - kFrame, 5000},
+    const Action_Start grow{kFirst_Round, Started_By::Timer};
+    std::vector<Row> rows{
+        {"Round_Open", Property::Field, kFirst_Numbers - kFrame, 0, "no round before its numbers"},
+        {"Target_Sum", Property::Field, kFirst_Numbers - kFrame, 0, "no target before its numbers"},
+        {Target_Name(9), Property::X, kFirst_Numbers - kFrame, 5000, "the target parked before its numbers"},
     };
     for (int k = 1; k <= 4; ++k) {
-        for (const char* axis : {"sx", "sy"}) {
-            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
+        for (const Property axis : kBoth_Axes) {
+            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
         }
-        samples.push_back({"circle " + std::to_string(k) + " growing", Circle_Name(k), "opacity", grow + 0.25, 255});
+        rows.push_back({Circle_Name(k), Property::Opacity, grow.After(0.25), 255, "growing"});
     }
-    Expect_Timeline(session, growth, samples);
+    Expect_Rows(session, rows);
 
     session.Run_To(kFirst_Numbers);
     EXPECT_EQ(session.Node(Circle_Name(4))["sx"].number(), 1) << "full size at 1.5 s";
@@ -146,10 +145,10 @@ TEST_F(MakeTheSum, SelectionAndDeselectionBothDipTheCircle) {
     session.Draw_Round(15, 1);  // 4, 12, 2, 13
     Run_To_Numbers();
     const double selected = Tap_Circle(2);
-    Expect_Timeline(session, Dip_Of(2, Action_Clock(selected, Started_By::Touch)));
+    Expect_Rows(session, Dip_Of(2, {selected, Started_By::Touch}));
     const double deselected = Tap_Circle(2);
     ASSERT_EQ(Four(session.State(), "Circle_Selected"), (Ints{0, 0, 0, 0}));
-    Expect_Timeline(session, Dip_Of(2, Action_Clock(deselected, Started_By::Touch)));
+    Expect_Rows(session, Dip_Of(2, {deselected, Started_By::Touch}));
 }
 
 // One step of a round: circle k tapped, and what the step must show.
@@ -278,9 +277,10 @@ TEST_F(MakeTheSum, WonRoundFadesCleansUpAndStartsTheNextOnTime) {
     EXPECT_EQ(rewards[0]["x"].number(), kCircle_At[3].x) << "rises from the touch point";
 
     // The winning touch fades the circles, the target and the numbers where they stand.
-    const double fade = Action_Clock(end, Started_By::Touch);
-    Expect_Timeline(session, Round_End_Fades(fade, 8, {5, 7, 3, 4}),
-                    {{"a number fading where it stood", Number_Name(5), "x", fade + 0.25, kCircle_At[1].x}});
+    const Action_Start fade{end, Started_By::Touch};
+    Expect_Rows(session,
+                Joined({Round_End_Fades(fade, 8, {5, 7, 3, 4}),
+                        {{Number_Name(5), Property::X, fade.After(0.25), kCircle_At[1].x, "fading where it stood"}}}));
 
     session.Run_To(end + 0.5 - kFrame);
     EXPECT_EQ(session.Node(Target_Name(8))["x"].number(), kPlus_At.x);
@@ -322,7 +322,7 @@ TEST_F(MakeTheSum, ShownNumberPicturesStayFullyOpaqueAfterEveryKindOfEnd) {
     Run_To_Numbers();
     Tap_Circle(1);
     const double lost = Tap_Circle(4);  // 3 + 6 go over 7
-    Expect_Timeline(session, Round_End_Fades(Action_Clock(lost, Started_By::Touch), 7, {3, 4, 2, 6}));
+    Expect_Rows(session, Round_End_Fades({lost, Started_By::Touch}, 7, {3, 4, 2, 6}));
     Run_To_Numbers();
     Tap_Circle(1);
     Tap_Circle(2);  // 3 + 4 make 7
@@ -558,7 +558,7 @@ TEST(MakeTheSumScreens, WideScreenBoardSitsAtScaledDesignPoints) {
     const double last = play.Tap_Circle(3);
     EXPECT_EQ(session.Int("Score"), 20);
     // The dip is 0.9 times the screen's scale on each axis, and back to it.
-    Expect_Timeline(session, Dip_Of(3, Action_Clock(last, Started_By::Touch), {1366.0f / 1024, 1}));
+    Expect_Rows(session, Dip_Of(3, {last, Started_By::Touch}, {1366.0f / 1024, 1}));
 }
 
 }  // namespace

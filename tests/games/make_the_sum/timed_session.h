@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "games/smallest_first/timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace make_the_sum_test {
 
-using game_timeline::Action_Clock;
-using game_timeline::Animation;
-using game_timeline::Expect_Timeline;
-using game_timeline::Sample;
-using game_timeline::Started_By;
+using namespace test_support::timeline;
 
 class Make_The_Sum_Play {
 public:
@@ -70,20 +66,24 @@ inline std::string Circle_Name(int k) { return "Circle_Sprite[" + std::to_string
 inline std::string Number_Name(int n) { return "Number_Sprite[" + std::to_string(n) + "]"; }
 inline std::string Target_Name(int n) { return "Target_Sprite[" + std::to_string(n) + "]"; }
 
-// Circle k's dip on both axes, its run counted from `clock`, on a screen
-// whose design scale is `scale` (1 on 1024 x 768).
-inline std::vector<Animation> Dip_Of(int k, double clock, engine::Vec2 scale = {1, 1}) {
-    return game_timeline::Pulse("circle " + std::to_string(k) + " dips", Circle_Name(k), clock, kDip_Leg, kDip, scale,
-                                scale);
+// Circle k's dip on both axes, started at `start`, on a screen whose design
+// scale is `scale` (1 on 1024 x 768).
+inline std::vector<Row> Dip_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1}) {
+    const Scale rest{scale.x, scale.y};
+    return Pulse_Rows(Circle_Name(k), start, {kDip_Leg, rest, {kDip * rest.x, kDip * rest.y}, rest});
 }
 
 // The round-end fade of the circles, the target and the numbers `numbers`,
-// its run counted from `clock`.
-inline std::vector<Animation> Round_End_Fades(double clock, int target, const std::vector<int>& numbers) {
+// started at `start`.
+inline std::vector<Row> Round_End_Fades(Action_Start start, int target, const std::vector<int>& numbers) {
     std::vector<std::string> nodes{Target_Name(target)};
     for (const int n : numbers) nodes.push_back(Number_Name(n));
     for (int k = 1; k <= 4; ++k) nodes.push_back(Circle_Name(k));
-    return game_timeline::Fade_Outs(nodes, clock, kFade_Out);
+    std::vector<Row> fades;
+    for (const std::string& node : nodes) {
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, start, kFade_Out, 255, 0)});
+    }
+    return fades;
 }
 
 // The pictures of circles 1 to 4 in a dump.

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace moving_arrows_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
+using test_support::Linear;
 using Strings = std::vector<std::string>;
 
 // From the start tap: the first draw, the first wave, answering and input.
@@ -157,16 +158,16 @@ TEST(MovingArrowsTravel, EachArrowGlidesOneSecondOnTheGridAndRemovesItself) {
         // frame before the end; wave 2 beside wave 1's half way, at its start.
         // The layer lists the arrows in the order they came.
         std::vector<Row> rows;
-        const auto Glide_Rows = [&](int wave_number, double e) {
-            const double at = Frame_At(Wave_Time(wave_number), Started::By_Timer, e);
+        const auto Glide_Rows = [&](int wave_number, const std::vector<double>& moments) {
+            const Action_Start glide{Wave_Time(wave_number), Started_By::Timer};
             for (int k = 0; k < 3; ++k) {
                 const std::string arrow = "arrow " + std::to_string(3 * (wave_number - 1) + k + 1);
-                rows.push_back({arrow, Property::X, at, Run_Value(c.from[k].x, c.to[k].x, e, 1.0)});
-                rows.push_back({arrow, Property::Y, at, Run_Value(c.from[k].y, c.to[k].y, e, 1.0)});
+                rows = Joined({rows, Move_Rows(arrow, Property::X, glide, 1.0, c.from[k].x, c.to[k].x, Linear, moments),
+                               Move_Rows(arrow, Property::Y, glide, 1.0, c.from[k].y, c.to[k].y, Linear, moments)});
             }
         };
-        for (const double e : {0.25, 0.5, 0.75, 1.0 - kFrame}) Glide_Rows(1, e);
-        Glide_Rows(2, 0);
+        Glide_Rows(1, {0.25, 0.5, 0.75, 1.0 - kFrame});
+        Glide_Rows(2, {0});
         Expect_Rows(rows, [&](double t) { session.Run_To(t); }, [&](const Row& row) {
             const std::size_t number = std::stoul(row.node.substr(row.node.find(' ') + 1));
             const Arrow arrow = session.Arrows().at(number - 1);

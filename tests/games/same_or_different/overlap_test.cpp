@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
 #include "support/linked_resources.h"
+#include "support/timeline.h"
 
 namespace same_or_different_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
+using test_support::Linear;
 using Strings = std::vector<std::string>;
 
 // The game's resources, with both button pictures replaced by one of
@@ -68,13 +69,12 @@ TEST(SameOrDifferentOverlap, OneTouchOnBothButtonsAnswersTwiceSameFirst) {
         EXPECT_TRUE(session.Bool("touch_paused"));
 
         // Both buttons pulse; the symbol slides off once, on a 0.5-s move.
-        std::vector<Row> rows = Joined({Pulse_Rows("Same_Btn", kBoth_Axes, kAnswer, 1, 0.9, 1),
-                                        Pulse_Rows("Diff_Btn", kBoth_Axes, kAnswer, 1, 0.9, 1)});
-        for (const double e : {0.1, 0.25, 0.4}) {
-            const double at = Frame_At(kAnswer, Started::By_Touch, e);
-            rows.push_back({symbol, Property::X, at, Run_Value(512, c.exit_x, e, 0.5)});
-        }
-        Expect_Rows_On(session, rows, [&](const Row& row) { return session.Node(row.node); });
+        const Action_Start answered{kAnswer, Started_By::Touch};
+        const Pulse pressed{0.2, 1, 0.9, 1};
+        Expect_Rows(session, Joined({Pulse_Rows("Same_Btn", answered, pressed),
+                                     Pulse_Rows("Diff_Btn", answered, pressed),
+                                     Move_Rows(symbol, Property::X, answered, 0.5, 512, c.exit_x, Linear,
+                                               {0.1, 0.25, 0.4})}));
 
         // The answered symbol gone, and one next symbol, a circle, drawn a
         // frame after the answer and dropping in 0.5 s later.

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace same_or_different_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
+using test_support::Linear;
 using Strings = std::vector<std::string>;
 
 enum class Button { Same, Diff };
@@ -60,24 +61,11 @@ void Expect_At(const Value& node, double x, double y) {
     EXPECT_NEAR(node["y"].number(), y, 1e-3);
 }
 
-// Timeline rows on a field's node, or on the first node showing a picture
-// (the floating reward and cross, which no field keeps).
-void Expect_Rows(Same_Or_Different_Session& session, const std::vector<Row>& rows) {
-    Expect_Rows_On(session, rows, [&session](const Row& row) {
-        return session.Has_Node(row.node) ? session.Node(row.node) : session.Nodes_With(row.node).at(0);
-    });
-}
-
 // A linear move of 0.5 s, sampled `moments` into its run.
-std::vector<Row> Half_Second_Move(const std::string& node, double start, Started by, engine::Vec2 from,
-                                  engine::Vec2 to, std::initializer_list<double> moments) {
-    std::vector<Row> rows;
-    for (const double e : moments) {
-        const double at = Frame_At(start, by, e);
-        rows.push_back({node, Property::X, at, Run_Value(from.x, to.x, e, 0.5)});
-        rows.push_back({node, Property::Y, at, Run_Value(from.y, to.y, e, 0.5)});
-    }
-    return rows;
+std::vector<Row> Half_Second_Move(const std::string& node, Action_Start start, engine::Vec2 from, engine::Vec2 to,
+                                  const std::vector<double>& moments) {
+    return Joined({Move_Rows(node, Property::X, start, 0.5, from.x, to.x, Linear, moments),
+                   Move_Rows(node, Property::Y, start, 0.5, from.y, to.y, Linear, moments)});
 }
 
 // --- the board before the start ---------------------------------------------
@@ -159,7 +147,7 @@ TEST_F(SameOrDifferent, ReferenceSlidesAwayTheClockStartsLateAndTheFirstSymbolDr
     EXPECT_EQ(Int("Current_Symbol"), kCircle);
     EXPECT_EQ(Int("Previous_Symbol"), kCircle);
     Expect_Rows(session,
-                Half_Second_Move("First_Symbol", 1.0, Started::By_Timer, {512, 400}, {300, 400}, {0.1, 0.25, 0.4}));
+                Half_Second_Move("First_Symbol", {1.0, Started_By::Timer}, {512, 400}, {300, 400}, {0.1, 0.25, 0.4}));
 
     session.Run_To(1.5 - kFrame);
     EXPECT_TRUE(session.Node("First_Symbol")["visible"].boolean());
@@ -184,7 +172,7 @@ TEST_F(SameOrDifferent, ReferenceSlidesAwayTheClockStartsLateAndTheFirstSymbolDr
     EXPECT_EQ(Int("Previous_Symbol"), kCircle) << "the reference circle";
     EXPECT_EQ(Int("Time_Left"), 59) << "the first tick, 1.0 s after Start_Action";
     Expect_Rows(session,
-                Half_Second_Move("Circle_Symbol", 2.0, Started::By_Timer, {512, 565}, {512, 400}, {0.1, 0.25, 0.4}));
+                Half_Second_Move("Circle_Symbol", {2.0, Started_By::Timer}, {512, 565}, {512, 400}, {0.1, 0.25, 0.4}));
 
     session.Run_To(kInput_Opens - kFrame);
     EXPECT_EQ(Int("Play_State"), 10);
@@ -290,14 +278,12 @@ TEST(SameOrDifferentFirstSymbol, IsJudgedAgainstTheReferenceCircle) {
 
         // The symbol slides off and the reward or cross floats up, 0.5 s each;
         // the cross and the reward stay opaque until their move ends.
-        const std::initializer_list<double> inside = {0.1, 0.25, 0.4, 0.5 - kFrame};
+        const std::vector<double> inside = {0.1, 0.25, 0.4, 0.5 - kFrame};
         const engine::Vec2 exit{static_cast<float>(c.exit_x), 400};
-        std::vector<Row> rows = Joined(
-            {Half_Second_Move(Field(c.kind), a, Started::By_Touch, {512, 400}, exit, inside),
-             Half_Second_Move(floated, a, Started::By_Touch, {512, 400}, {512, 450}, inside)});
-        for (const double e : inside) {
-            rows.push_back({floated, Property::Opacity, Frame_At(a, Started::By_Touch, e), 255});
-        }
+        const Action_Start answered{a, Started_By::Touch};
+        std::vector<Row> rows = Joined({Half_Second_Move(Field(c.kind), answered, {512, 400}, exit, inside),
+                                        Half_Second_Move(floated, answered, {512, 400}, {512, 450}, inside)});
+        for (const double e : inside) rows.push_back({floated, Property::Opacity, answered.After(e), 255});
         Expect_Rows(session, rows);
 
         session.Run_To(a + kSlide_End);
@@ -477,8 +463,8 @@ TEST_F(SameOrDifferent, AnsweredButtonPulsesToNineTenthsAndBack) {
     for (const Pulse_Case& c : cases) {
         SCOPED_TRACE(c.name);
         Answer(a, c.button);
-        Expect_Rows(session, Joined({Pulse_Rows(c.name, kBoth_Axes, a, 1, 0.9, 1),
-                                                      Pulse_Rows(c.other, kBoth_Axes, a, 1, 1, 1)}));
+        Expect_Rows(session, Joined({Pulse_Rows(c.name, {a, Started_By::Touch}, {0.2, 1, 0.9, 1}),
+                                     Pulse_Rows(c.other, {a, Started_By::Touch}, {0.2, 1, 1, 1})}));
         a += kTurn;
     }
 }

@@ -124,10 +124,11 @@ TEST_F(ShapeSorter, FirstShapeIsDrawnAtHalfASecondDropsInAtOneAndCanBeTakenOnceI
     EXPECT_GT(Child_Index("Star_Symbol"), Child_Index("Symbol_Desk[3]")) << "drawn over the outlines";
 
     // The drop-in's timer moves it straight down to the middle.
-    const double drop_in = Action_Clock(kFirst_Shape, Started_By::Timer);
-    Expect_Timeline(session, {{"the shape drops in", "Star_Symbol", "y", drop_in, kDrop_Time, kDrop_In.y, kMiddle.y}},
-                    {{"straight down", "Star_Symbol", "x", drop_in + kDrop_Time / 2, kMiddle.x},
-                     {"settled", "Star_Symbol", "y", drop_in + 2 * kDrop_Time, kMiddle.y}});
+    const Action_Start drop_in{kFirst_Shape, Started_By::Timer};
+    Expect_Rows(session,
+                Joined({Move_Rows("Star_Symbol", Property::Y, drop_in, kDrop_Time, kDrop_In.y, kMiddle.y),
+                        {{"Star_Symbol", Property::X, drop_in.After(kDrop_Time / 2), kMiddle.x, "straight down"},
+                         {"Star_Symbol", Property::Y, drop_in.After(2 * kDrop_Time), kMiddle.y, "settled"}}}));
 
     // Input opens at 1.5 s, after the touches of that frame.
     session.Down_At(kInput_Open, session.Design(kMiddle));
@@ -212,14 +213,10 @@ TEST(ShapeSorterDrops, EachShapeOnEachOutline) {
             EXPECT_NEAR(risen["x"].number(), to.x, 1e-3) << "from the touch-up point";
 
             // The touch-up fades the shape out; it leaves as the fade ends.
-            Expect_Timeline(session, {{.what = "the dropped shape fades",
-                                       .node = Shape_Field(k),
-                                       .property = "opacity",
-                                       .clock = Action_Clock(drop, Started_By::Touch),
-                                       .seconds = kFade_Out,
-                                       .from = 255,
-                                       .to = 0,
-                                       .leaves = true}});
+            std::vector<Row> fade =
+                Move_Rows(Shape_Field(k), Property::Opacity, {drop, Started_By::Touch}, kFade_Out, 255, 0);
+            fade.back().expected = std::nullopt;
+            Expect_Rows(session, fade);
             EXPECT_TRUE(session.Shapes().empty()) << "faded out and removed";
         }
     }
@@ -254,11 +251,13 @@ TEST_F(ShapeSorter, DropIsJudgedWhereTheLastMoveWasWhileTheRewardRisesFromTheTou
     Expect_At(session.Where("Star_Symbol"), kOutline[kTriangle], "snapped to the other outline");
     // The touch-up starts the rise; fully visible on the way up, the sign
     // turns transparent in the frame it arrives.
-    const double rise = Action_Clock(wrong, Started_By::Touch);
-    Expect_Timeline(session, {{"the wrong sign rises", "L8_Wrong.png", "y", rise, kSign_Rise, low.y, low.y * 1.1}},
-                    {{"straight up", "L8_Wrong.png", "x", rise + kSign_Rise / 2, low.x},
-                     {"visible up to the top", "L8_Wrong.png", "opacity", rise + kSign_Rise - kFrame, 255},
-                     {"transparent at the top", "L8_Wrong.png", "opacity", rise + kSign_Rise, 0}});
+    const Action_Start rise{wrong, Started_By::Touch};
+    Expect_Rows(session, Joined({Move_Rows("L8_Wrong.png", Property::Y, rise, kSign_Rise, low.y, low.y * 1.1),
+                                 {{"L8_Wrong.png", Property::X, rise.After(kSign_Rise / 2), low.x, "straight up"},
+                                  {"L8_Wrong.png", Property::Opacity, rise.After(kSign_Rise - kFrame), 255,
+                                   "visible up to the top"},
+                                  {"L8_Wrong.png", Property::Opacity, rise.After(kSign_Rise), 0,
+                                   "transparent at the top"}}}));
     session.Run_To(wrong + 5);
     EXPECT_EQ(session.Nodes_With("L8_Wrong.png").size(), 1u) << "never removed";
 
@@ -295,9 +294,9 @@ TEST_F(ShapeSorter, DropOffEveryOutlineGlidesBackAndTheTurnStaysOpen) {
 
     // The touch-up starts the glide from where the shape was let go.
     const double up = session.Time();
-    const double glide = Action_Clock(up, Started_By::Touch);
-    Expect_Timeline(session, {{"the shape glides back", "Triangle_Symbol", "x", glide, kGlide_Back, 800, kMiddle.x},
-                              {"the shape glides back", "Triangle_Symbol", "y", glide, kGlide_Back, 560, kMiddle.y}});
+    const Action_Start glide{up, Started_By::Touch};
+    Expect_Rows(session, Joined({Move_Rows("Triangle_Symbol", Property::X, glide, kGlide_Back, 800, kMiddle.x),
+                                 Move_Rows("Triangle_Symbol", Property::Y, glide, kGlide_Back, 560, kMiddle.y)}));
     session.Run_To(up + 3);
     EXPECT_EQ(session.Shapes().size(), 1u) << "no new shape while the turn is open";
     EXPECT_EQ(engine::queuedRandomCount(), 1u) << "and no draw";

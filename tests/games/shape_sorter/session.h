@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/types.h"
-#include "games/smallest_first/timeline.h"
 #include "support/level_session.h"
 #include "support/linked_resources.h"
+#include "support/timeline.h"
 
 namespace shape_sorter_test {
 
@@ -19,9 +19,7 @@ using test_support::kFrame;
 using test_support::Strings;
 using test_support::Value;
 
-using game_timeline::Action_Clock;
-using game_timeline::Expect_Timeline;
-using game_timeline::Started_By;
+using namespace test_support::timeline;
 
 inline constexpr int kCircle = 1;
 inline constexpr int kStar = 2;

@@ -92,9 +92,10 @@ TEST_F(SmallestFirst, GrowingCircleIsHitOnlyInsideItsCurrentBox) {
     // The pulse starts from the scale the circle has grown to and comes back
     // to the design scale after the growth is over: started later, it wins
     // while both run.
-    const double pulse = Action_Clock(tap, Started_By::Touch);
-    const auto grown = static_cast<float>(Between(0, 1, (pulse - Action_Clock(start, Started_By::Timer)) / kGrow_In));
-    Expect_Timeline(session, Pulse_Of(2, pulse, {1, 1}, engine::Vec2{grown, grown}));
+    const Action_Start pulse{tap, Started_By::Touch};
+    const Action_Start growth{start, Started_By::Timer};
+    const auto grown = static_cast<float>(Between(0, 1, (pulse.After(0) - growth.After(0)) / kGrow_In));
+    Expect_Rows(session, Pulse_Of(2, pulse, {1, 1}, engine::Vec2{grown, grown}));
 }
 
 // A point relative to circle 2 at full size, or a fixed scene point.

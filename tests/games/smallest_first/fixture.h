@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "session.h"
-#include "timeline.h"
+#include "support/timeline.h"
 
 namespace smallest_first_test {
 
-using game_timeline::Action_Clock;
-using game_timeline::Animation;
-using game_timeline::Expect_Timeline;
-using game_timeline::Sample;
-using game_timeline::Started_By;
+using namespace test_support::timeline;
 using Strings = std::vector<std::string>;
 
 constexpr double kRound_1 = 1.0;         // the first circles, after the start tap
@@ -33,13 +29,14 @@ constexpr double kPulse_Leg = 0.2;       // a tapped circle, up to kPulse and ba
 constexpr double kPulse = 1.1;           // times the design scale
 constexpr double kFade_Out = 0.5;        // a won round's circles and numbers
 
-// Circle k's pulse on both axes, its run counted from `clock`: up to kPulse
-// times the design scale `scale` (1 on a 1024 x 768 screen) and back to it,
-// starting from `from`, the design scale unless the circle was still growing.
-inline std::vector<Animation> Pulse_Of(int k, double clock, engine::Vec2 scale = {1, 1},
-                                       std::optional<engine::Vec2> from = std::nullopt) {
-    return game_timeline::Pulse("circle " + std::to_string(k) + " pulses", Circle_Name(k), clock, kPulse_Leg, kPulse,
-                                scale, from.value_or(scale));
+// Circle k's pulse on both axes, started at `start`: up to kPulse times the
+// design scale `scale` (1 on a 1024 x 768 screen) and back to it, starting
+// from `from`, the design scale unless the circle was still growing.
+inline std::vector<Row> Pulse_Of(int k, Action_Start start, engine::Vec2 scale = {1, 1},
+                                 std::optional<engine::Vec2> from = std::nullopt) {
+    const engine::Vec2 met = from.value_or(scale);
+    return Pulse_Rows(Circle_Name(k), start,
+                      {kPulse_Leg, {met.x, met.y}, {kPulse * scale.x, kPulse * scale.y}, {scale.x, scale.y}});
 }
 
 class SmallestFirst : public ::testing::Test {

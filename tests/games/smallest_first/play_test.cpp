@@ -63,16 +63,15 @@ TEST_F(SmallestFirst, RoundStartsOneSecondAfterTheStartTapWithFourCirclesGrowing
 
     // From scale 0 to the design scale, 1 on this screen, started by the
     // round's timer; then they rest there.
-    const double grow = Action_Clock(kRound_1, Started_By::Timer);
-    std::vector<Animation> growth;
-    std::vector<Sample> resting;
+    const Action_Start grow{kRound_1, Started_By::Timer};
+    std::vector<Row> rows;
     for (int k = 1; k <= 4; ++k) {
-        for (const char* axis : {"sx", "sy"}) {
-            growth.push_back({"circle " + std::to_string(k) + " grows in", Circle_Name(k), axis, grow, kGrow_In, 0, 1});
-            resting.push_back({"circle " + std::to_string(k) + " grown", Circle_Name(k), axis, grow + 1.0, 1});
+        for (const Property axis : kBoth_Axes) {
+            rows = Joined({rows, Move_Rows(Circle_Name(k), axis, grow, kGrow_In, 0, 1)});
+            rows.push_back({Circle_Name(k), axis, grow.After(1.0), 1, "grown"});
         }
     }
-    Expect_Timeline(session, growth, resting);
+    Expect_Rows(session, rows);
 }
 
 TEST_F(SmallestFirst, CirclesOfManyRoundsLieInTheirOwnBoxes) {
@@ -217,7 +216,7 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
     session.Numbers({3, 9, 12, 5});
     const double first = kRound_1 + kNumbers_In + 0.1;
     session.Tap_At(first, Spot(1, 1));
-    Expect_Timeline(session, Pulse_Of(1, Action_Clock(first, Started_By::Touch)));
+    Expect_Rows(session, Pulse_Of(1, {first, Started_By::Touch}));
 
     const double again = first + 0.5;
     const std::size_t sounds = session.Audio_Mark();
@@ -232,13 +231,9 @@ TEST_F(SmallestFirst, TapOnADoneCircleOnlyPulses) {
 
     // The done circle pulses as any other: seen at its peak and at rest, the
     // tap on circle 4 being too close behind for the quarters.
-    const double done_pulse = Action_Clock(again, Started_By::Touch);
-    std::vector<Sample> peak_and_rest;
-    for (const char* axis : {"sx", "sy"}) {
-        peak_and_rest.push_back({"the done circle's peak", Circle_Name(1), axis, done_pulse + kPulse_Leg, kPulse});
-        peak_and_rest.push_back({"the done circle at rest", Circle_Name(1), axis, done_pulse + 2 * kPulse_Leg, 1});
-    }
-    Expect_Timeline(session, Pulse_Of(4, Action_Clock(again + 2 * kFrame, Started_By::Touch)), peak_and_rest);
+    const std::vector<Row> peak_and_rest = Pulse_Rows(Circle_Name(1), {again, Started_By::Touch},
+                                                      {kPulse_Leg, 1, kPulse, 1}, {kPulse_Leg, 2 * kPulse_Leg});
+    Expect_Rows(session, Joined({Pulse_Of(4, {again + 2 * kFrame, Started_By::Touch}), peak_and_rest}));
 }
 
 TEST_F(SmallestFirst, WinScoresTwentyFromTheTouchPoint) {
@@ -283,7 +278,11 @@ TEST_F(SmallestFirst, WonRoundFadesAndIsCleanedUpBeforeTheNextStarts) {
     std::vector<std::string> fading;
     for (const int n : {3, 9, 12, 5}) fading.push_back(Number_Name(n));
     for (int k = 1; k <= 4; ++k) fading.push_back(Circle_Name(k));
-    Expect_Timeline(session, game_timeline::Fade_Outs(fading, Action_Clock(win, Started_By::Touch), kFade_Out));
+    std::vector<Row> fades;
+    for (const std::string& node : fading) {
+        fades = Joined({fades, Move_Rows(node, Property::Opacity, {win, Started_By::Touch}, kFade_Out, 255, 0)});
+    }
+    Expect_Rows(session, fades);
 
     session.Run_To(win + kClean_Up - kFrame);
     EXPECT_EQ(session.All_Circles().size(), 4u);

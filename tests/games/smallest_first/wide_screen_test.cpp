@@ -81,7 +81,7 @@ TEST(SmallestFirstScreens, WideScreenCirclesAndNumbersTakeTheScreenScale) {
     session.Tap_At(tap, {x4 + 37 * scale_x - 1, spots[0][4].y});
     EXPECT_EQ(session.Circle_At(4).image, "L5_circle_green.png") << "its box is stretched with it";
     // Its pulse is 1.1 times the screen's scale on each axis, and it rests at that scale.
-    Expect_Timeline(session, Pulse_Of(4, Action_Clock(tap, Started_By::Touch), {1366.0f / 1024, 1}));
+    Expect_Rows(session, Pulse_Of(4, {tap, Started_By::Touch}, {1366.0f / 1024, 1}));
 }
 
 TEST(SmallestFirstScreens, ScreenTooNarrowForAnyBoxStillPlays) {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
 #include "support/linked_resources.h"
+#include "support/timeline.h"
 
 namespace tile_recall_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
@@ -92,10 +92,10 @@ TEST(TileRecallOverlap, OneTouchJudgesEveryUntappedTileInItInTileOrder) {
             EXPECT_EQ(session.Int("Tile_Target", k), 2) << "evaluated";
             EXPECT_EQ(session.Node(Tile_Name(k))["image"].string(), c.lit.count(k) ? kYellow : kWrong);
             const double peak = c.judged.count(k) ? 0.9 : 1;
-            pulses = Joined({pulses, Pulse_Rows(Tile_Name(k), kBoth_Axes, t, 1, peak, 1)});
+            pulses = Joined({pulses, Pulse_Rows(Tile_Name(k), {t, Started_By::Touch}, {0.2, 1, peak, 1})});
         }
         EXPECT_EQ(session.Int("Tile_Tapped", 3), 0) << "its box stops short of the touch";
-        Expect_Rows_On(session, pulses, [&](const Row& row) { return session.Node(row.node); });
+        Expect_Rows(session, pulses);
     }
 }
 

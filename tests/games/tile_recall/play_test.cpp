@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/action_timeline.h"
 #include "session.h"
+#include "support/timeline.h"
 
 namespace tile_recall_test {
 namespace {
 
-using namespace action_timeline;
+using namespace test_support::timeline;
+using test_support::Linear;
 using Strings = std::vector<std::string>;
 using Tiles = std::set<int>;
 
@@ -211,12 +212,12 @@ TEST_F(TileRecall, RoundEndsAtTheThirdRightOrTheSecondWrongTap) {
 // A reward's rise from the touch point at `touched`: to a tenth of its
 // height higher in 0.5 s, opaque until the rise ends and transparent then.
 std::vector<Row> Rise_Rows(const std::string& reward, double touched, engine::Vec2 from) {
-    std::vector<Row> rows;
-    for (const double e : {0.1, 0.25, 0.4, 0.5 - kFrame, 0.5}) {
-        const double at = Frame_At(touched, Started::By_Touch, e);
-        rows.push_back({reward, Property::X, at, from.x});
-        rows.push_back({reward, Property::Y, at, Run_Value(from.y, from.y * 1.1, e, 0.5)});
-        rows.push_back({reward, Property::Opacity, at, e < 0.5 ? 255.0 : 0.0});
+    const Action_Start rise{touched, Started_By::Touch};
+    const std::vector<double> moments = {0.1, 0.25, 0.4, 0.5 - kFrame, 0.5};
+    std::vector<Row> rows = Move_Rows(reward, Property::Y, rise, 0.5, from.y, from.y * 1.1, Linear, moments);
+    for (const double e : moments) {
+        rows.push_back({reward, Property::X, rise.After(e), from.x});
+        rows.push_back({reward, Property::Opacity, rise.After(e), e < 0.5 ? 255.0 : 0.0});
     }
     return rows;
 }
@@ -227,8 +228,7 @@ TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     // A clean round ends on tile 3, a round with one miss on tile 2.
     const double perfect = session.Tap_Tiles(kFirst_Open + kFrame, {1, 2, 3});
     const engine::Vec2 at3 = session.Tile(3), at2 = session.Tile(2);
-    Expect_Rows_On(session, Rise_Rows("plus_20.png", perfect, at3),
-                   [this](const Row& row) { return session.Nodes_With(row.node).at(0); });
+    Expect_Rows(session, Rise_Rows("plus_20.png", perfect, at3));
     const double good = session.Tap_Tiles(perfect + kNext_Open + kFrame, {1, 9, 3}) + kTap_Gap;
     session.Down_At(good, at2);
 
@@ -252,8 +252,7 @@ TEST_F(TileRecall, RewardsRiseFromTheTouchPointAndVanish) {
     EXPECT_EQ(label["color"][0].number(), 0);
     EXPECT_EQ(label["color"][1].number(), 255);
     EXPECT_EQ(label["color"][2].number(), 0);
-    Expect_Rows_On(session, Rise_Rows("+15", good, at2),
-                   [this](const Row& row) { return session.Nodes_With_Text(row.node).at(0); });
+    Expect_Rows(session, Rise_Rows("+15", good, at2));
     EXPECT_EQ(session.Node("Score_Label")["text"].string(), "35");
 }
 
@@ -264,8 +263,7 @@ TEST_F(TileRecall, TappedTilePulsesToNineTenthsAndShowsItsJudgement) {
     session.Down_At(t, session.Tile(2));
     EXPECT_EQ(session.Node(Tile_Name(2))["image"].string(), kYellow);
     // Down to 0.9, not up to 1.1, and back in 0.4 s.
-    Expect_Rows_On(session, Pulse_Rows(Tile_Name(2), kBoth_Axes, t, 1, 0.9, 1),
-                   [this](const Row& row) { return session.Node(row.node); });
+    Expect_Rows(session, Pulse_Rows(Tile_Name(2), {t, Started_By::Touch}, {0.2, 1, 0.9, 1}));
 
     session.Tap_At(t + 0.45, session.Tile(6));
     EXPECT_EQ(session.Node(Tile_Name(6))["image"].string(), kWrong);
