@@ -19,6 +19,7 @@
 #include "support/level_session.h"
 #include "support/open_level.h"
 #include "support/timeline.h"
+#include "support/field_probe.h"
 
 namespace app_test {
 
@@ -37,19 +38,11 @@ inline const Value* findNode(const Value& nodes, std::string_view name) {
 }
 
 // The node a layer keeps in the field `name` ("Play_Btn", "Level_Card[2]").
-class FieldNode : public engine::FieldVisitor {
+class FieldNode : public test_support::Quiet_Visitor {
 public:
     explicit FieldNode(std::string name) : name_(std::move(name)) {}
     const engine::Node* found = nullptr;
 
-    void field(std::string_view, int) override {}
-    void field(std::string_view, bool) override {}
-    void field(std::string_view, float) override {}
-    void field(std::string_view, engine::Vec2) override {}
-    void field(std::string_view, engine::Size) override {}
-    void array(std::string_view, int, const int*, int) override {}
-    void array(std::string_view, int, const float*, int) override {}
-    void array(std::string_view, int, const bool*, int) override {}
     void node(std::string_view name, int index, const engine::Node* node) override {
         std::string full(name);
         if (index >= 0) full += "[" + std::to_string(index) + "]";

@@ -9,32 +9,18 @@
 #include "engine/core/fields.h"
 #include "engine/core/label.h"
 #include "engine/core/menu.h"
+#include "support/field_probe.h"
 
 namespace reliability {
 namespace {
 
-using engine::FieldVisitor;
 using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
-// A visitor that cares for a few fields and ignores the rest.
-class QuietVisitor : public FieldVisitor {
+class StateReader : public test_support::Quiet_Visitor {
 public:
-    void field(std::string_view, int) override {}
-    void field(std::string_view, bool) override {}
-    void field(std::string_view, float) override {}
-    void field(std::string_view, Vec2) override {}
-    void field(std::string_view, Size) override {}
-    void node(std::string_view, int, const Node*) override {}
-    void array(std::string_view, int, const int*, int) override {}
-    void array(std::string_view, int, const float*, int) override {}
-    void array(std::string_view, int, const bool*, int) override {}
-};
-
-class StateReader : public QuietVisitor {
-public:
-    using QuietVisitor::field;
+    using Quiet_Visitor::field;
     explicit StateReader(LayerState& state) : state_(state) {}
     void field(std::string_view name, int value) override {
         if (name == "Play_State") state_.playState = value;
@@ -57,9 +43,9 @@ private:
     LayerState& state_;
 };
 
-class GlobalsReader : public QuietVisitor {
+class GlobalsReader : public test_support::Quiet_Visitor {
 public:
-    using QuietVisitor::field;
+    using Quiet_Visitor::field;
     explicit GlobalsReader(Globals& globals) : globals_(globals) {}
     void field(std::string_view name, int value) override {
         constexpr std::string_view unlock = "LEVEL_UNLOCK_";
@@ -77,7 +63,7 @@ private:
     Globals& globals_;
 };
 
-class NodeNamer : public QuietVisitor {
+class NodeNamer : public test_support::Quiet_Visitor {
 public:
     explicit NodeNamer(std::map<std::string, const Node*>& nodes) : nodes_(nodes) {}
     void node(std::string_view name, int index, const Node* node) override {

@@ -12,6 +12,21 @@
 
 namespace test_support {
 
+// A visitor that passes over every field: a reader derives from it and
+// overrides the kinds of field it looks for.
+class Quiet_Visitor : public engine::FieldVisitor {
+public:
+    void field(std::string_view, int) override {}
+    void field(std::string_view, bool) override {}
+    void field(std::string_view, float) override {}
+    void field(std::string_view, engine::Vec2) override {}
+    void field(std::string_view, engine::Size) override {}
+    void node(std::string_view, int, const engine::Node*) override {}
+    void array(std::string_view, int, const int*, int) override {}
+    void array(std::string_view, int, const float*, int) override {}
+    void array(std::string_view, int, const bool*, int) override {}
+};
+
 class Field_Probe : public engine::FieldVisitor {
 public:
     explicit Field_Probe(const engine::Layer& layer) { layer.visitFields(*this); }

@@ -13,6 +13,7 @@
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
 #include "session.h"
+#include "support/field_probe.h"
 
 namespace moving_arrows_test {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // The pictures of the nodes `Arrow_Sprite` holds, whether in the scene or not.
-class Arrow_Pictures : public engine::FieldVisitor {
+class Arrow_Pictures : public test_support::Quiet_Visitor {
 public:
     explicit Arrow_Pictures(const engine::Layer& layer) { layer.visitFields(*this); }
     const Strings& pictures() const { return pictures_; }
@@ -31,14 +32,6 @@ public:
         pictures_.push_back(static_cast<const engine::Sprite*>(node)->file());
         running_.push_back(node->isRunning());
     }
-    void field(std::string_view, int) override {}
-    void field(std::string_view, bool) override {}
-    void field(std::string_view, float) override {}
-    void field(std::string_view, engine::Vec2) override {}
-    void field(std::string_view, engine::Size) override {}
-    void array(std::string_view, int, const int*, int) override {}
-    void array(std::string_view, int, const float*, int) override {}
-    void array(std::string_view, int, const bool*, int) override {}
 
 private:
     Strings pictures_;
