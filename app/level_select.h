@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/level_scenes.h"
 #include "app/scaled_layer.h"
 
 namespace app {
@@ -41,7 +42,7 @@ public:
     void onTouchEnded(const engine::Touch& touch);
 
 private:
-    static constexpr int kCards = 8;
+    static constexpr int kCards = kLevels;  // a card per level
 
     void Show_Lvl(int card);
     // The named step that brings `card` to the middle.

@@ -93,7 +93,7 @@ void Level_Frame::Build_Popup_Board() {
     Times_Up->setOpacity(0);
     Pause_Text = Add_Image("pause_txt.png", Design_Point(512, 450), 8);
     Pause_Text->setOpacity(0);
-    Resume_Btn = Add_Image("tap_to_play.png", Design_Point(50000, 50000), 8);
+    Resume_Btn = Add_Image("tap_to_play.png", Design_Point(kResume_Off_Board), 8);
     Resume_Btn->setOpacity(0);
 }
 

@@ -53,7 +53,7 @@ void Level_Frame::Pause_Method(engine::Node*) {
 
 void Level_Frame::Pause_Play_M() {
     if (!Params_.Auto_Input) Play_State = kInput_Closed;
-    Resume_Btn->setPosition(Design_Point(50000, 50000));
+    Resume_Btn->setPosition(Design_Point(kResume_Off_Board));
     Popup_Panel->runAction(engine::act::scaleTo(0.5f, Scale_X, 0));
     Resume_Btn->runAction(engine::act::fadeOut(0.5f));
     Pause_Text->runAction(engine::act::fadeOut(0.5f));

@@ -36,6 +36,8 @@ public:
 protected:
     static constexpr int kSegments = 11;  // of the progress bar
     static constexpr int kStars = 3;
+    // Where the resume button waits, design units, while no pause shows it.
+    static constexpr engine::Vec2 kResume_Off_Board{50000, 50000};
 
     // The values of `Play_State`; the dumps print these integers.
     static constexpr int kStart_Popup = 10;     // the start popup is shown

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-
 // Nodes that outlive the director (statics of the program) find it gone.
 bool directorGone = false;
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/core/store.h"
 #include "engine/driver/content_check.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/script.h"
